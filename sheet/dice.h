@@ -6,7 +6,7 @@ namespace tovrane {
 
 // Where faces come from. The program has one shared source; tests put in their own.
 class DieSource {
-public:
+  public:
     virtual ~DieSource() = default;
     // A face from 1 to 6.
     virtual int Roll() = 0;
@@ -22,13 +22,13 @@ void SeedDice(std::uint64_t seed);
 
 // Puts another die source in place for as long as it lives, then restores the one before.
 class ScopedDieSource {
-public:
+  public:
     explicit ScopedDieSource(DieSource& source);
     ~ScopedDieSource();
     ScopedDieSource(const ScopedDieSource&) = delete;
     ScopedDieSource& operator=(const ScopedDieSource&) = delete;
 
-private:
+  private:
     DieSource* previous_;
 };
 

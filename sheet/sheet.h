@@ -76,7 +76,7 @@ const std::array<FieldInfo, kFieldCount>& Fields();
 const FieldInfo& Info(Field field);
 
 class TSheet {
-public:
+  public:
     virtual ~TSheet() = default;
     virtual std::string Text(Field field) const = 0;
     virtual void SetText(Field field, std::string_view text) = 0;
@@ -86,14 +86,14 @@ public:
 
 // A sheet held in memory, every field at its starting text and the switch off.
 class MemorySheet final : public TSheet {
-public:
+  public:
     MemorySheet();
     std::string Text(Field field) const override;
     void SetText(Field field, std::string_view text) override;
     bool CBoxDbl() const override { return doubles_; }
     void SetCBoxDbl(bool on) { doubles_ = on; }
 
-private:
+  private:
     std::array<std::string, kFieldCount> texts_;
     bool doubles_ = false;
 };
