@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "window/form_tovrane.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    tovrane::TFormTovrane form;
+    form.show();
+    return application.exec();
+}

@@ -1,0 +1,240 @@
+#include "window/form_tovrane.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "sheet/dice.h"
+#include "window/controls.h"
+#include "window/name_edit.h"
+#include "window/spin.h"
+
+namespace tovrane {
+
+TFormTovrane* FormTovrane = nullptr;
+
+namespace {
+
+// The window measures 671 x 445 with its frame. Qt sizes the inside, so the inside is
+// that less an ordinary sizeable frame: a 4 px border on each side and a 19 px caption.
+constexpr int kOuterWidth = 671;
+constexpr int kOuterHeight = 445;
+constexpr int kBorder = 4;
+constexpr int kCaption = 19;
+constexpr int kClientWidth = kOuterWidth - 2 * kBorder;              // 663
+constexpr int kClientHeight = kOuterHeight - 2 * kBorder - kCaption; // 418
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont MakeFont(const FaceSpec& face) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(face.pixels);
+    font.setBold(face.bold);
+    font.setItalic(face.italic);
+    font.setUnderline(face.underline);
+    if (face.stretch != 100)
+        font.setStretch(face.stretch);
+    return font;
+}
+
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+
+} // namespace
+
+TFormTovrane::TFormTovrane() {
+    setObjectName(QStringLiteral("FormTovrane"));
+    setWindowTitle(QStringLiteral("Tovrane"));
+    // Palette and font before any child exists, so that the children simply inherit them.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setFont(MakeFont(Faces()[static_cast<std::size_t>(Face::Window)]));
+    resize(kClientWidth, kClientHeight);
+
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller_);
+
+    auto* content = new QWidget(scroller_->viewport());
+    BuildControls(*content);
+    scroller_->setWidget(content);
+
+    if (FormTovrane == nullptr)
+        FormTovrane = this;
+}
+
+TFormTovrane::~TFormTovrane() {
+    if (FormTovrane == this)
+        FormTovrane = nullptr;
+}
+
+void TFormTovrane::BuildControls(QWidget& content) {
+    std::array<QFont, kFaceCount> fonts;
+    for (std::size_t i = 0; i < kFaceCount; ++i)
+        fonts[i] = MakeFont(Faces()[i]);
+    QPalette flat = palette();
+    flat.setColor(QPalette::Base, flat.color(QPalette::Button));
+
+    std::array<QWidget*, kInCount> places{&content, nullptr, nullptr};
+    std::array<QWidget*, kTabStops> tab_order{};
+    QLineEdit* number = nullptr; // the field whose arrows come next
+    int right = 0;
+    int bottom = 0;
+
+    for (const Control& row : Controls()) {
+        QWidget* parent = row.kind == Kind::Panel ? &content : places[static_cast<int>(row.in)];
+        const QString text = row.field ? Utf8(Info(*row.field).start) : Utf8(row.text);
+        QWidget* widget = nullptr;
+        switch (row.kind) {
+        case Kind::Heading:
+        case Kind::Label: {
+            auto* label = new QLabel(text, parent);
+            label->setAlignment(Qt::AlignTop |
+                                (row.kind == Kind::Heading ? Qt::AlignHCenter : Qt::AlignLeft));
+            if (row.field)
+                fields_[static_cast<std::size_t>(*row.field)] = label;
+            widget = label;
+            break;
+        }
+        case Kind::Number:
+        case Kind::Dice: {
+            auto* edit = new QLineEdit(text, parent);
+            if (row.kind == Kind::Dice)
+                edit->setMaxLength(row.high);
+            else
+                number = edit;
+            fields_[static_cast<std::size_t>(*row.field)] = edit;
+            widget = edit;
+            break;
+        }
+        case Kind::Spin:
+            widget = new TSpin(*number, row.low, row.high, parent);
+            break;
+        case Kind::Name: {
+            auto* name = new TNameEdit(text, row.high, parent);
+            name->setPalette(flat);
+            fields_[static_cast<std::size_t>(*row.field)] = name;
+            widget = name;
+            break;
+        }
+        case Kind::Button: {
+            auto* button = new QPushButton(text, parent);
+            connect(button, &QPushButton::clicked, this,
+                    [this, click = row.click] { click(*this); });
+            widget = button;
+            break;
+        }
+        case Kind::Panel: {
+            auto* panel = new QFrame(parent);
+            panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            panel->setLineWidth(1);
+            places[static_cast<int>(row.in)] = panel;
+            widget = panel;
+            break;
+        }
+        case Kind::Notes: {
+            auto* notes = new QPlainTextEdit(parent);
+            notes->setTabChangesFocus(true);
+            notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            notes->setHorizontalScrollBarPolicy(row.both_bars ? Qt::ScrollBarAlwaysOn
+                                                              : Qt::ScrollBarAlwaysOff);
+            fields_[static_cast<std::size_t>(*row.field)] = notes;
+            widget = notes;
+            break;
+        }
+        case Kind::Check:
+            doubles_ = new QCheckBox(text, parent);
+            widget = doubles_;
+            break;
+        }
+
+        widget->setObjectName(Latin1(row.name));
+        widget->setGeometry(row.left, row.top, row.width, row.height);
+        if (row.face != Face::Window)
+            widget->setFont(fonts[static_cast<std::size_t>(row.face)]);
+        if (!row.speech.empty())
+            widget->setAccessibleName(Latin1(row.speech));
+        if (row.tab > 0)
+            tab_order[static_cast<std::size_t>(row.tab - 1)] = widget;
+        else
+            widget->setFocusPolicy(Qt::NoFocus);
+        if (parent == &content) {
+            right = std::max(right, row.left + row.width);
+            bottom = std::max(bottom, row.top + row.height);
+        }
+    }
+
+    // The scroll range reaches the lowest and the rightmost control.
+    content.resize(right, bottom);
+    for (std::size_t i = 1; i < tab_order.size(); ++i)
+        QWidget::setTabOrder(tab_order[i - 1], tab_order[i]);
+}
+
+std::string TFormTovrane::Text(Field field) const {
+    return std::visit(Overloaded{
+                          [](QLineEdit* edit) { return edit->text().toStdString(); },
+                          [](TNameEdit* name) { return name->text().toStdString(); },
+                          [](QLabel* label) { return label->text().toStdString(); },
+                          [](QPlainTextEdit* notes) { return notes->toPlainText().toStdString(); },
+                      },
+                      fields_[static_cast<std::size_t>(field)]);
+}
+
+void TFormTovrane::SetText(Field field, std::string_view text) {
+    const QString value = Utf8(text);
+    std::visit(Overloaded{
+                   [&](QLineEdit* edit) { edit->setText(value); },
+                   [&](TNameEdit* name) { name->SetName(value); },
+                   [&](QLabel* label) {
+                       // A status text starts empty: the label grows to what is written.
+                       label->setText(value);
+                       label->adjustSize();
+                   },
+                   [&](QPlainTextEdit* notes) { notes->setPlainText(value); },
+               },
+               fields_[static_cast<std::size_t>(field)]);
+}
+
+bool TFormTovrane::CBoxDbl() const {
+    return doubles_->isChecked();
+}
+
+void TFormTovrane::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TFormTovrane::FormShow() {
+    // Qt shows the window again after it was minimised; only the first show counts.
+    if (shown_)
+        return;
+    shown_ = true;
+    // The frame is not known before the window is on screen, so centre the outer size
+    // that the inside was chosen for.
+    if (const QScreen* screen = this->screen()) {
+        QRect outer(0, 0, kOuterWidth, kOuterHeight);
+        outer.moveCenter(screen->availableGeometry().center());
+        move(outer.topLeft());
+    }
+    SeedDice();
+}
+
+} // namespace tovrane

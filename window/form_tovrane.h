@@ -1,0 +1,63 @@
+#pragma once
+
+// The sheet window: the program's one window, which shows the sheet and is the sheet.
+//
+// TFormTovrane builds its 101 controls from the rows of Controls() in one pass, inside a
+// scroll area. Each field of the sheet is the text of the control of the same name, so
+// the window implements TSheet directly over its controls: a number or name field is an
+// edit box's text, a status text a label's text, notes a text box's plain text, and the
+// switch the check box's state. Each of the 14 buttons runs the operation of its name on
+// the window, which reads and writes those texts; nothing else holds a value. The first
+// show centres the window and seeds the dice. Closing it ends the program.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <QWidget>
+
+#include "sheet/sheet.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QScrollArea;
+
+namespace tovrane {
+
+class TNameEdit;
+
+class TFormTovrane final : public QWidget, public TSheet {
+  public:
+    TFormTovrane();
+    ~TFormTovrane() override;
+    TFormTovrane(const TFormTovrane&) = delete;
+    TFormTovrane& operator=(const TFormTovrane&) = delete;
+
+    std::string Text(Field field) const override;
+    void SetText(Field field, std::string_view text) override;
+    bool CBoxDbl() const override;
+
+    QScrollArea& Scroller() const { return *scroller_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    using FieldControl = std::variant<QLineEdit*, TNameEdit*, QLabel*, QPlainTextEdit*>;
+
+    void BuildControls(QWidget& content);
+    void FormShow();
+
+    QScrollArea* scroller_ = nullptr;
+    std::array<FieldControl, kFieldCount> fields_{};
+    QCheckBox* doubles_ = nullptr;
+    bool shown_ = false;
+};
+
+// The program's window while it exists.
+extern TFormTovrane* FormTovrane;
+
+} // namespace tovrane
