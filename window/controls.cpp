@@ -178,7 +178,7 @@ constexpr std::array<Control, kControlCount> kControls{{
     Status(C, LabelDbl2, "LabelDbl2", 187, 8, 3, 13, Window),
     Status(C, LabelDbl1, "LabelDbl1", 203, 24, 3, 13, Window),
     Label(C, "LabelESkill", 113, 32, 31, 16, "Skill :", Under15),
-    Label(C, "LabelAS", 182, 32, 24, 16, "AS :", Under15),
+    Label(C, "LabelAS", 182, 32, 24, 16, "AS :", Under15Narrow),
     Name(C, ELableEnemy, "ELableEnemy", 8, 56, 89, 17, Bold15, 7, 20, "Enemy name"),
     Number(C, EditESkill, "EditESkill", 104, 52, 33, 24, Bold13, 18, "Enemy Skill"),
     Spin(C, "ScrollESkill", 137, 52, 15, 24, -10, 30, "Step Enemy Skill"),

@@ -1,0 +1,131 @@
+// The keyboard order under real Tab presses.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "tests/window/form_fixture.h"
+
+namespace tovrane::window_test {
+namespace {
+
+const std::vector<std::string> kOrder{"EditSkill",
+                                      "EditStamina",
+                                      "EditLuck",
+                                      "BtnSkill",
+                                      "BtnStamina",
+                                      "BtnLuck",
+                                      "EditCurSkill",
+                                      "EditCurStam",
+                                      "EditCurLuck",
+                                      "BtnLTest",
+                                      "EditAdit",
+                                      "EditCurAdit",
+                                      "ELabelAdition",
+                                      "EditDie1",
+                                      "EditDie2",
+                                      "BtnDie1",
+                                      "BtnDie2",
+                                      "EditESkill",
+                                      "EditASMod",
+                                      "ELableEnemy",
+                                      "ELableEnemy2",
+                                      "EditESkill2",
+                                      "BtnAttack",
+                                      "BtnDefend",
+                                      "EditEStam",
+                                      "BtnCombatLuck",
+                                      "ELabelAditStat1",
+                                      "ELabelAditStat2",
+                                      "ELabelAditStat3",
+                                      "EditAditStat1",
+                                      "EditAditStat2",
+                                      "EditAditStat3",
+                                      "MemoBackPack",
+                                      "MemoNotes",
+                                      "CBoxDbl",
+                                      "EditEDmg",
+                                      "EditYDmg",
+                                      "EditProvAdd",
+                                      "BtnEat",
+                                      "BtnR1",
+                                      "BtnR2",
+                                      "BtnR3",
+                                      "BtnR4"};
+
+class Keyboard : public FormTest {
+  protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        Form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+        Control<QWidget>("EditSkill").setFocus();
+    }
+
+    // Presses a key where the keyboard's input goes, and names where the focus is then.
+    std::string PressAndSeeFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QWidget* focus = QApplication::focusWidget();
+        return focus == nullptr ? "(nothing)" : focus->objectName().toStdString();
+    }
+};
+
+TEST_F(Keyboard, TabVisitsEveryControlInOrderAndWraps) {
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "EditSkill");
+    std::vector<std::string> visited{"EditSkill"};
+    for (std::size_t i = 1; i <= kOrder.size(); ++i)
+        visited.push_back(PressAndSeeFocus(Qt::Key_Tab));
+    std::vector<std::string> expected = kOrder;
+    expected.push_back("EditSkill");
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(Keyboard, ShiftTabGoesBackAndWrapsToTheLast) {
+    EXPECT_EQ(PressAndSeeFocus(Qt::Key_Backtab, Qt::ShiftModifier), "BtnR4");
+    EXPECT_EQ(PressAndSeeFocus(Qt::Key_Backtab, Qt::ShiftModifier), "BtnR3");
+    EXPECT_EQ(PressAndSeeFocus(Qt::Key_Tab), "BtnR4");
+    EXPECT_EQ(PressAndSeeFocus(Qt::Key_Tab), "EditSkill");
+}
+
+TEST_F(Keyboard, TabLeavesTheNotesWithoutTypingIntoThem) {
+    auto& backpack = Control<QPlainTextEdit>("MemoBackPack");
+    backpack.setFocus();
+    QTest::keyClicks(&backpack, "rope");
+    QTest::keyClick(&backpack, Qt::Key_Return);
+    QTest::keyClicks(&backpack, "lantern");
+    EXPECT_EQ(PressAndSeeFocus(Qt::Key_Tab), "MemoNotes");
+    EXPECT_EQ(PressAndSeeFocus(Qt::Key_Tab), "CBoxDbl");
+    EXPECT_EQ(backpack.toPlainText(), "rope\nlantern");
+    EXPECT_EQ(Control<QPlainTextEdit>("MemoNotes").toPlainText(), "");
+}
+
+TEST_F(Keyboard, TabScrollsTheFocusIntoView) {
+    QScrollBar& bar = *Form().Scroller().verticalScrollBar();
+    ASSERT_EQ(bar.value(), 0);
+    Control<QWidget>("CBoxDbl").setFocus();
+    for (const char* name : {"EditEDmg", "EditYDmg", "EditProvAdd"}) {
+        ASSERT_EQ(PressAndSeeFocus(Qt::Key_Tab), name);
+        QWidget& field = Control<QWidget>(name);
+        QWidget& viewport = *Form().Scroller().viewport();
+        const QRect seen(field.mapTo(&viewport, QPoint(0, 0)), field.size());
+        EXPECT_TRUE(viewport.rect().contains(seen)) << name;
+    }
+    EXPECT_GT(bar.value(), 0);
+}
+
+TEST_F(Keyboard, SpaceOnAFocusedButtonRunsIt) {
+    Control<QWidget>("BtnR1").setFocus();
+    Type("EditSkill", "9");
+    Control<QWidget>("BtnR1").setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(Shown("EditCurSkill"), "9");
+}
+
+} // namespace
+} // namespace tovrane::window_test
