@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+
 #include "tests/window/form_fixture.h"
 
 namespace tovrane::window_test {
@@ -76,6 +79,19 @@ TEST_F(FormTest, ANameShortenedInsideKeepsItsCursorAndStopsAtTheLimit) {
     QTest::keyClick(&name, Qt::Key_Backspace); // "Thnemy"
     QTest::keyClicks(&name, "ab");
     EXPECT_EQ(name.text(), "Thanemy");
+}
+
+TEST_F(FormTest, APasteTakesOnlyWhatTheLimitLeaves) {
+    QApplication::clipboard()->setText("Goblin");
+    auto& name = Control<QLineEdit>("ELableEnemy");
+    name.setFocus();
+    QTest::keyClick(&name, Qt::Key_End);
+    QTest::keyClick(&name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name.text(), "The Enemy");
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(&name, Qt::Key_Backspace);
+    QTest::keyClick(&name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name.text(), "The Gob");
 }
 
 TEST_F(FormTest, ACounterNameTakesTwentyCharacters) {
