@@ -4,6 +4,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setDesktopFileName(QStringLiteral("tovrane"));
     tovrane::TFormTovrane form;
     form.show();
     return application.exec();

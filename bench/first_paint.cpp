@@ -1,0 +1,63 @@
+#include "bench/first_paint.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaObject>
+
+namespace tovrane::bench {
+
+namespace {
+
+long long MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+long PeakResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+class FirstPaintWatcher final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // Report once the paint event has been handled and its frame flushed.
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    std::printf("%lld %ld\n", MonotonicNanoseconds(), PeakResidentKilobytes());
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool seen_ = false;
+};
+
+} // namespace
+
+void ReportFirstPaint(QWidget& window) {
+    window.installEventFilter(new FirstPaintWatcher(&window));
+}
+
+} // namespace tovrane::bench
