@@ -102,6 +102,10 @@ void TFormTovrane::BuildControls(QWidget& content) {
     for (const Control& row : Controls()) {
         QWidget* parent = row.kind == Kind::Panel ? &content : places[static_cast<int>(row.in)];
         const QString text = row.field ? Utf8(Info(*row.field).start) : Utf8(row.text);
+        // An edit box lays its text out as soon as it has one, so it gets its text only
+        // after its font; given before, the text would be laid out twice.
+        QLineEdit* typed = nullptr;
+        TNameEdit* named = nullptr;
         QWidget* widget = nullptr;
         switch (row.kind) {
         case Kind::Heading:
@@ -116,12 +120,13 @@ void TFormTovrane::BuildControls(QWidget& content) {
         }
         case Kind::Number:
         case Kind::Dice: {
-            auto* edit = new QLineEdit(text, parent);
+            auto* edit = new QLineEdit(parent);
             if (row.kind == Kind::Dice)
                 edit->setMaxLength(row.high);
             else
                 number = edit;
             fields_[static_cast<std::size_t>(*row.field)] = edit;
+            typed = edit;
             widget = edit;
             break;
         }
@@ -129,9 +134,10 @@ void TFormTovrane::BuildControls(QWidget& content) {
             widget = new TSpin(*number, row.low, row.high, parent);
             break;
         case Kind::Name: {
-            auto* name = new TNameEdit(text, row.high, parent);
+            auto* name = new TNameEdit(QString(), row.high, parent);
             name->setPalette(flat);
             fields_[static_cast<std::size_t>(*row.field)] = name;
+            named = name;
             widget = name;
             break;
         }
@@ -170,6 +176,10 @@ void TFormTovrane::BuildControls(QWidget& content) {
         widget->setGeometry(row.left, row.top, row.width, row.height);
         if (row.face != Face::Window)
             widget->setFont(fonts[static_cast<std::size_t>(row.face)]);
+        if (typed != nullptr)
+            typed->setText(text);
+        if (named != nullptr)
+            named->SetName(text);
         if (!row.speech.empty())
             widget->setAccessibleName(Latin1(row.speech));
         if (row.tab > 0)
