@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include "sheet/dice.h"
 #include "window/controls.h"
@@ -215,8 +217,15 @@ void TFormTovrane::SetText(Field field, std::string_view text) {
                    [&](TNameEdit* name) { name->SetName(value); },
                    [&](QLabel* label) {
                        // A status text starts empty: the label grows to what is written.
+                       // It takes the text's advance and the height of a line: much the
+                       // size adjustSize() finds by laying the text out in full, at a third
+                       // of the cost, and one click may write several.
+                       if (label->text() == value)
+                           return;
                        label->setText(value);
-                       label->adjustSize();
+                       const QFontMetricsF metrics(label->font());
+                       label->resize(qCeil(metrics.horizontalAdvance(value)),
+                                     qCeil(metrics.height()));
                    },
                    [&](QPlainTextEdit* notes) { notes->setPlainText(value); },
                },
