@@ -2,7 +2,11 @@
 // the median time from starting the process to the first painted frame, the median peak
 // resident memory at that frame, and how Tovrane compares with the plain window.
 //
-//   bench_startup [runs]        (default 40 of each; QT_QPA_PLATFORM defaults to offscreen)
+//   bench_startup [runs] [--floor]   (default 40 of each; QT_QPA_PLATFORM defaults to offscreen)
+//
+// With --floor, the window's controls as stock Qt widgets (startup_controls) join the round:
+// all of them in their own fonts, all in one font, and each kind alone in one font, which
+// shows what the controls cost by themselves and what their fonts add.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -31,7 +35,16 @@ long long MonotonicNanoseconds() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-bool RunProbe(const std::string& path, Sample& sample) {
+struct Probe {
+    std::string title;
+    std::string path;
+    std::vector<std::string> arguments;
+    std::vector<double> milliseconds;
+    std::vector<long> kilobytes;
+};
+
+bool RunProbe(const Probe& probe, Sample& sample) {
+    const std::string& path = probe.path;
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return false;
@@ -41,10 +54,13 @@ bool RunProbe(const std::string& path, Sample& sample) {
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     // Qt's warnings on the offscreen platform would drown the figures.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& argument : probe.arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     pid_t pid = 0;
     const long long started = MonotonicNanoseconds();
-    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0) {
@@ -76,41 +92,66 @@ template <typename T> T Median(std::vector<T> values) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
+    int runs = 40;
+    bool floor = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--floor")
+            floor = true;
+        else
+            runs = std::max(1, std::atoi(argv[i]));
+    }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     std::string folder = argv[0];
     folder = folder.substr(0, folder.find_last_of('/') + 1);
-    const std::string probes[2] = {folder + "startup_tovrane", folder + "startup_plain"};
 
-    std::vector<double> times[2];
-    std::vector<long> memory[2];
+    // The first is Tovrane and the last the one-label window; each is compared with the last.
+    std::vector<Probe> probes{{"tovrane window", folder + "startup_tovrane", {}, {}, {}}};
+    if (floor) {
+        const std::string controls = folder + "startup_controls";
+        probes.push_back({"its controls, own fonts", controls, {"faces"}, {}, {}});
+        probes.push_back({"its controls, one font", controls, {}, {}, {}});
+        const char* const kinds[][2] = {{"label", "labels"},   {"edit", "edit boxes"},
+                                        {"spin", "spins"},     {"button", "buttons"},
+                                        {"panel", "panels"},   {"notes", "notes boxes"},
+                                        {"check", "check box"}};
+        for (const auto& [kind, title] : kinds)
+            probes.push_back({std::string("  only its ") + title, controls, {kind}, {}, {}});
+    }
+    probes.push_back({"one-label window", folder + "startup_plain", {}, {}, {}});
+
     // One unmeasured run of each warms the file cache.
-    for (const std::string& probe : probes) {
+    for (const Probe& probe : probes) {
         Sample ignored{};
         if (!RunProbe(probe, ignored)) {
-            std::fprintf(stderr, "probe %s failed\n", probe.c_str());
+            std::fprintf(stderr, "probe %s failed\n", probe.path.c_str());
             return 1;
         }
     }
     for (int run = 0; run < runs; ++run) {
-        for (int which = 0; which < 2; ++which) {
+        for (Probe& probe : probes) {
             Sample sample{};
-            if (!RunProbe(probes[which], sample)) {
-                std::fprintf(stderr, "probe %s failed\n", probes[which].c_str());
+            if (!RunProbe(probe, sample)) {
+                std::fprintf(stderr, "probe %s failed\n", probe.path.c_str());
                 return 1;
             }
-            times[which].push_back(sample.milliseconds);
-            memory[which].push_back(sample.kilobytes);
+            probe.milliseconds.push_back(sample.milliseconds);
+            probe.kilobytes.push_back(sample.kilobytes);
         }
     }
-    const double tovrane = Median(times[0]);
-    const double plain = Median(times[1]);
-    const long tovraneKb = Median(memory[0]);
-    const long plainKb = Median(memory[1]);
+    const double plain = Median(probes.back().milliseconds);
+    const long plainKb = Median(probes.back().kilobytes);
     std::printf("start-up to first paint, median of %d runs each (%s platform)\n", runs,
                 std::getenv("QT_QPA_PLATFORM"));
-    std::printf("  tovrane window      %8.2f ms   peak RSS %7ld kB\n", tovrane, tovraneKb);
-    std::printf("  one-label window    %8.2f ms   peak RSS %7ld kB\n", plain, plainKb);
+    for (const Probe& probe : probes) {
+        const double time = Median(probe.milliseconds);
+        const long kb = Median(probe.kilobytes);
+        std::printf("  %-24s %8.2f ms   peak RSS %7ld kB", probe.title.c_str(), time, kb);
+        if (&probe != &probes.back())
+            std::printf("   ratio %.3f, %+ld kB", time / plain, kb - plainKb);
+        std::printf("\n");
+    }
+    const double tovrane = Median(probes.front().milliseconds);
+    const long tovraneKb = Median(probes.front().kilobytes);
     std::printf("  ratio %.3f, memory difference %+ld kB\n", tovrane / plain, tovraneKb - plainKb);
     return 0;
 }
