@@ -5,6 +5,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("tovrane"));
+    QApplication::setFont(tovrane::WindowFont());
     tovrane::TFormTovrane form;
     form.show();
     return application.exec();

@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    QApplication::setFont(tovrane::WindowFont());
     tovrane::TFormTovrane form;
     tovrane::bench::ReportFirstPaint(form);
     form.show();

@@ -57,6 +57,10 @@ template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
 } // namespace
 
+QFont WindowFont() {
+    return MakeFont(Faces()[static_cast<std::size_t>(Face::Window)]);
+}
+
 TFormTovrane::TFormTovrane() {
     setObjectName(QStringLiteral("FormTovrane"));
     setWindowTitle(QStringLiteral("Tovrane"));
@@ -64,7 +68,7 @@ TFormTovrane::TFormTovrane() {
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
-    setFont(MakeFont(Faces()[static_cast<std::size_t>(Face::Window)]));
+    setFont(WindowFont());
     resize(kClientWidth, kClientHeight);
 
     scroller_ = new QScrollArea(this);

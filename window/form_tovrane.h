@@ -15,6 +15,7 @@
 #include <string_view>
 #include <variant>
 
+#include <QFont>
 #include <QWidget>
 
 #include "sheet/sheet.h"
@@ -59,5 +60,11 @@ class TFormTovrane final : public QWidget, public TSheet {
 
 // The program's window while it exists.
 extern TFormTovrane* FormTovrane;
+
+// The window's own font, which every control without a face of its own is drawn in. The
+// program makes it the application's font too, before building the window: Qt then resolves
+// no family but Liberation Sans at start-up (a line edit lays its text out once in the
+// application's font before taking its own).
+QFont WindowFont();
 
 } // namespace tovrane
