@@ -44,7 +44,7 @@ constexpr int kCheckNotesEvery = 500;
 
 // ---------------------------------------------------------------------------------------
 // Messages. Any warning or worse from Qt or from the program fails the test, except the
-// few that the offscreen platform and the test tool print whatever the program does.
+// two that the offscreen platform and a bare test machine print whatever the program does.
 
 std::mutex messages_lock;
 std::vector<std::string> messages;
@@ -55,12 +55,7 @@ bool Harmless(const QString& text) {
     if (text == QLatin1String("This plugin does not support propagateSizeHints()"))
         return true;
     // A test machine often runs without a per-user runtime folder.
-    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
-        return true;
-    // QTest says so when no widget up the chain takes a key, as with Escape or Return in a
-    // line edit of a window that has no default button: the player's keyboard is ignored
-    // there just the same.
-    return text == QLatin1String("Keyboard event not accepted by receiving widget");
+    return text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
 }
 
 void RecordMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
