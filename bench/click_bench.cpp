@@ -19,23 +19,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "bench/round_dice.h"
 #include "sheet/dice.h"
 #include "window/form_tovrane.h"
 
 namespace {
 
 using namespace tovrane;
-
-class RoundDice final : public DieSource {
-  public:
-    int Roll() override {
-        face_ = face_ == 6 ? 1 : face_ + 1;
-        return face_;
-    }
-
-  private:
-    int face_ = 0;
-};
+using bench::RoundDice;
 
 // Counts the paint events of every control in the window.
 class PaintCounter final : public QObject {

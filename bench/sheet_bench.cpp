@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/round_dice.h"
 #include "sheet/dice.h"
 #include "sheet/number_text.h"
 #include "sheet/operations.h"
@@ -17,17 +18,7 @@ namespace {
 using namespace tovrane;
 using enum Field;
 
-// Goes round the six faces, so that rounds are won, tied and lost and doubles come up.
-class RoundDice final : public DieSource {
-  public:
-    int Roll() override {
-        face_ = face_ == 6 ? 1 : face_ + 1;
-        return face_;
-    }
-
-  private:
-    int face_ = 0;
-};
+using bench::RoundDice;
 
 void ReadNumberOf(benchmark::State& state, std::string text) {
     for (auto _ : state) {

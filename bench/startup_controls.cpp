@@ -26,6 +26,7 @@
 #include "bench/first_paint.h"
 #include "sheet/sheet.h"
 #include "window/controls.h"
+#include "window/form_tovrane.h"
 
 namespace {
 
@@ -54,17 +55,6 @@ const char* KindName(Kind kind) {
         return "check";
     }
     return "";
-}
-
-QFont FontOf(const FaceSpec& face) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(face.pixels);
-    font.setBold(face.bold);
-    font.setItalic(face.italic);
-    font.setUnderline(face.underline);
-    if (face.stretch != 100)
-        font.setStretch(face.stretch);
-    return font;
 }
 
 QWidget* Build(const Control& row, QWidget* parent) {
@@ -115,7 +105,7 @@ int main(int argc, char** argv) {
     }
 
     QWidget window;
-    window.setFont(FontOf(Faces()[static_cast<std::size_t>(Face::Window)]));
+    window.setFont(FaceFont(Faces()[static_cast<std::size_t>(Face::Window)]));
     window.resize(663, 418);
     auto* scroller = new QScrollArea(&window);
     scroller->setFrameShape(QFrame::NoFrame);
@@ -144,7 +134,7 @@ int main(int argc, char** argv) {
         QWidget* widget = Build(row, parent);
         widget->setGeometry(row.left, row.top, row.width, row.height);
         if (faces && row.face != Face::Window)
-            widget->setFont(FontOf(Faces()[static_cast<std::size_t>(row.face)]));
+            widget->setFont(FaceFont(Faces()[static_cast<std::size_t>(row.face)]));
         if (row.kind == Kind::Panel)
             places[static_cast<int>(row.in)] = widget;
     }

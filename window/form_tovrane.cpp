@@ -42,7 +42,11 @@ QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QFont MakeFont(const FaceSpec& face) {
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+
+} // namespace
+
+QFont FaceFont(const FaceSpec& face) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(face.pixels);
     font.setBold(face.bold);
@@ -53,12 +57,8 @@ QFont MakeFont(const FaceSpec& face) {
     return font;
 }
 
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
-
-} // namespace
-
 QFont WindowFont() {
-    return MakeFont(Faces()[static_cast<std::size_t>(Face::Window)]);
+    return FaceFont(Faces()[static_cast<std::size_t>(Face::Window)]);
 }
 
 TFormTovrane::TFormTovrane() {
@@ -95,7 +95,7 @@ TFormTovrane::~TFormTovrane() {
 void TFormTovrane::BuildControls(QWidget& content) {
     std::array<QFont, kFaceCount> fonts;
     for (std::size_t i = 0; i < kFaceCount; ++i)
-        fonts[i] = MakeFont(Faces()[i]);
+        fonts[i] = FaceFont(Faces()[i]);
     QPalette flat = palette();
     flat.setColor(QPalette::Base, flat.color(QPalette::Button));
 

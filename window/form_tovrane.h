@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include "sheet/sheet.h"
+#include "window/controls.h"
 
 class QCheckBox;
 class QLabel;
@@ -66,5 +67,8 @@ extern TFormTovrane* FormTovrane;
 // no family but Liberation Sans at start-up (a line edit lays its text out once in the
 // application's font before taking its own).
 QFont WindowFont();
+
+// One of the window's faces as a font.
+QFont FaceFont(const FaceSpec& face);
 
 } // namespace tovrane
