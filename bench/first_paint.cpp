@@ -19,6 +19,14 @@ long long MonotonicNanoseconds() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+// Processor time of the whole process so far, from its exec on; steadier than the wall
+// clock on a shared machine.
+long long CpuNanoseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<long long>(used.tv_sec) * 1000000000LL + used.tv_nsec;
+}
+
 long PeakResidentKilobytes() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -41,7 +49,8 @@ class FirstPaintWatcher final : public QObject {
             QMetaObject::invokeMethod(
                 this,
                 [] {
-                    std::printf("%lld %ld\n", MonotonicNanoseconds(), PeakResidentKilobytes());
+                    std::printf("%lld %lld %ld\n", MonotonicNanoseconds(), CpuNanoseconds(),
+                                PeakResidentKilobytes());
                     std::fflush(stdout);
                     QCoreApplication::exit(0);
                 },

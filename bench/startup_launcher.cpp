@@ -9,6 +9,7 @@
 // shows what the controls cost by themselves and what their fonts add.
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@ namespace {
 
 struct Sample {
     double milliseconds;
+    double cpuMilliseconds;
     long kilobytes;
 };
 
@@ -40,6 +42,7 @@ struct Probe {
     std::string path;
     std::vector<std::string> arguments;
     std::vector<double> milliseconds;
+    std::vector<double> cpuMilliseconds;
     std::vector<long> kilobytes;
 };
 
@@ -76,12 +79,19 @@ bool RunProbe(const Probe& probe, Sample& sample) {
     int status = 0;
     waitpid(pid, &status, 0);
     long long painted = 0;
+    long long cpu = 0;
     long kilobytes = 0;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(output.c_str(), "%lld %ld", &painted, &kilobytes) != 2)
+        std::sscanf(output.c_str(), "%lld %lld %ld", &painted, &cpu, &kilobytes) != 3)
         return false;
-    sample = {static_cast<double>(painted - started) / 1e6, kilobytes};
+    sample = {static_cast<double>(painted - started) / 1e6, static_cast<double>(cpu) / 1e6,
+              kilobytes};
     return true;
+}
+
+// The least processor time is the run least disturbed by the rest of the machine.
+double Least(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
 }
 
 template <typename T> T Median(std::vector<T> values) {
@@ -101,23 +111,29 @@ int main(int argc, char** argv) {
             runs = std::max(1, std::atoi(argv[i]));
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Every probe runs on the same processor: on a virtual machine the processors need not
+    // run at the same speed, which would split the figures in two.
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(0, &one);
+    sched_setaffinity(0, sizeof one, &one);
     std::string folder = argv[0];
     folder = folder.substr(0, folder.find_last_of('/') + 1);
 
     // The first is Tovrane and the last the one-label window; each is compared with the last.
-    std::vector<Probe> probes{{"tovrane window", folder + "startup_tovrane", {}, {}, {}}};
+    std::vector<Probe> probes{{"tovrane window", folder + "startup_tovrane", {}, {}, {}, {}}};
     if (floor) {
         const std::string controls = folder + "startup_controls";
-        probes.push_back({"its controls, own fonts", controls, {"faces"}, {}, {}});
-        probes.push_back({"its controls, one font", controls, {}, {}, {}});
+        probes.push_back({"its controls, own fonts", controls, {"faces"}, {}, {}, {}});
+        probes.push_back({"its controls, one font", controls, {}, {}, {}, {}});
         const char* const kinds[][2] = {{"label", "labels"},   {"edit", "edit boxes"},
                                         {"spin", "spins"},     {"button", "buttons"},
                                         {"panel", "panels"},   {"notes", "notes boxes"},
                                         {"check", "check box"}};
         for (const auto& [kind, title] : kinds)
-            probes.push_back({std::string("  only its ") + title, controls, {kind}, {}, {}});
+            probes.push_back({std::string("  only its ") + title, controls, {kind}, {}, {}, {}});
     }
-    probes.push_back({"one-label window", folder + "startup_plain", {}, {}, {}});
+    probes.push_back({"one-label window", folder + "startup_plain", {}, {}, {}, {}});
 
     // One unmeasured run of each warms the file cache.
     for (const Probe& probe : probes) {
@@ -135,23 +151,29 @@ int main(int argc, char** argv) {
                 return 1;
             }
             probe.milliseconds.push_back(sample.milliseconds);
+            probe.cpuMilliseconds.push_back(sample.cpuMilliseconds);
             probe.kilobytes.push_back(sample.kilobytes);
         }
     }
     const double plain = Median(probes.back().milliseconds);
+    const double plainCpu = Median(probes.back().cpuMilliseconds);
+    const double plainLeast = Least(probes.back().cpuMilliseconds);
     const long plainKb = Median(probes.back().kilobytes);
     std::printf("start-up to first paint, median of %d runs each (%s platform)\n", runs,
                 std::getenv("QT_QPA_PLATFORM"));
+    std::printf("  %-24s %10s %10s %10s %12s   %s\n", "", "wall", "processor", "least proc",
+                "peak RSS", "against the last row: wall, processor, least, memory");
     for (const Probe& probe : probes) {
         const double time = Median(probe.milliseconds);
+        const double cpu = Median(probe.cpuMilliseconds);
+        const double least = Least(probe.cpuMilliseconds);
         const long kb = Median(probe.kilobytes);
-        std::printf("  %-24s %8.2f ms   peak RSS %7ld kB", probe.title.c_str(), time, kb);
+        std::printf("  %-24s %7.2f ms %7.2f ms %7.2f ms %9ld kB", probe.title.c_str(), time, cpu,
+                    least, kb);
         if (&probe != &probes.back())
-            std::printf("   ratio %.3f, %+ld kB", time / plain, kb - plainKb);
+            std::printf("   %.3f, %.3f, %.3f, %+ld kB", time / plain, cpu / plainCpu,
+                        least / plainLeast, kb - plainKb);
         std::printf("\n");
     }
-    const double tovrane = Median(probes.front().milliseconds);
-    const long tovraneKb = Median(probes.front().kilobytes);
-    std::printf("  ratio %.3f, memory difference %+ld kB\n", tovrane / plain, tovraneKb - plainKb);
     return 0;
 }
