@@ -84,19 +84,6 @@ void Click(benchmark::State& state, void (*button)(TSheet&)) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK_CAPTURE(Click, BtnDie1Click, &BtnDie1Click);
-BENCHMARK_CAPTURE(Click, BtnDie2Click, &BtnDie2Click);
-BENCHMARK_CAPTURE(Click, BtnSkillClick, &BtnSkillClick);
-BENCHMARK_CAPTURE(Click, BtnStaminaClick, &BtnStaminaClick);
-BENCHMARK_CAPTURE(Click, BtnLuckClick, &BtnLuckClick);
-BENCHMARK_CAPTURE(Click, BtnR1Click, &BtnR1Click);
-BENCHMARK_CAPTURE(Click, BtnR2Click, &BtnR2Click);
-BENCHMARK_CAPTURE(Click, BtnR3Click, &BtnR3Click);
-BENCHMARK_CAPTURE(Click, BtnR4Click, &BtnR4Click);
-BENCHMARK_CAPTURE(Click, BtnEatClick, &BtnEatClick);
-BENCHMARK_CAPTURE(Click, BtnLTestClick, &BtnLTestClick);
-BENCHMARK_CAPTURE(Click, BtnAttackClick, &BtnAttackClick);
-BENCHMARK_CAPTURE(Click, BtnDefendClick, &BtnDefendClick);
 
 // Luck in combat only does its work after a round won or lost, and it replaces that outcome;
 // each iteration puts the outcome back first, alternating the two, and that is timed too.
@@ -112,6 +99,17 @@ void CombatLuck(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(CombatLuck)->Name("Click/BtnCombatLuckClick");
+
+// One benchmark for each button's operation, named after the button.
+[[maybe_unused]] const bool kClicksRegistered = [] {
+    for (const Operation& operation : kOperations) {
+        const std::string name = "Click/" + std::string(operation.button);
+        if (operation.click == BtnCombatLuckClick)
+            benchmark::RegisterBenchmark(name.c_str(), CombatLuck);
+        else
+            benchmark::RegisterBenchmark(name.c_str(), Click, operation.click);
+    }
+    return true;
+}();
 
 } // namespace

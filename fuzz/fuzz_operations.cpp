@@ -2,8 +2,8 @@
 //
 // The input is read as lines:
 //   1. the operations, one byte each: 'a' to 'n' are the fourteen buttons in the order of
-//      sheet/operations.h, 'o' is TestLuck alone and 'p' flips the doubles switch (any other
-//      byte counts modulo 16 from 'a');
+//      kOperations (sheet/operations.h), 'o' is TestLuck alone and 'p' flips the doubles
+//      switch (any other byte counts modulo 16 from 'a');
 //   2. the faces the die shows, '1' to '6' (any other byte counts modulo 6 from '1'), used
 //      in turn and over again; with none the die shows 1, 2, ... 6, 1, ...;
 //   3. and on: the field texts in the order of Field; fields past the end keep their start.
@@ -243,15 +243,10 @@ void Expect(char operation, bool announce, Expected& e) {
 }
 
 void Run(char operation, TSheet& sheet) {
-    using Button = void (*)(TSheet&);
-    static constexpr std::array<Button, 14> kButtons{
-        BtnDie1Click,  BtnDie2Click,   BtnSkillClick,  BtnStaminaClick,   BtnLuckClick,
-        BtnR1Click,    BtnR2Click,     BtnR3Click,     BtnR4Click,        BtnEatClick,
-        BtnLTestClick, BtnAttackClick, BtnDefendClick, BtnCombatLuckClick};
     if (operation == 'o')
         TestLuck(sheet);
     else
-        kButtons[static_cast<std::size_t>(operation - 'a')](sheet);
+        kOperations[static_cast<std::size_t>(operation - 'a')].click(sheet);
 }
 
 bool IsOutcome(std::string_view text) {

@@ -3,6 +3,7 @@
 // The operations behind the window's fourteen buttons. Each one runs to its end on the
 // sheet it is given, in a fixed order of reads, draws and writes.
 
+#include <array>
 #include <string_view>
 
 #include "sheet/sheet.h"
@@ -48,5 +49,29 @@ void BtnLTestClick(TSheet& sheet);
 void BtnAttackClick(TSheet& sheet);
 void BtnDefendClick(TSheet& sheet);
 void BtnCombatLuckClick(TSheet& sheet);
+
+// A button's operation: the name of the button that runs it, and the operation.
+struct Operation {
+    std::string_view button;
+    void (*click)(TSheet& sheet);
+};
+
+// The fourteen, in the order declared above.
+inline constexpr std::array<Operation, 14> kOperations{{
+    {"BtnDie1", BtnDie1Click},
+    {"BtnDie2", BtnDie2Click},
+    {"BtnSkill", BtnSkillClick},
+    {"BtnStamina", BtnStaminaClick},
+    {"BtnLuck", BtnLuckClick},
+    {"BtnR1", BtnR1Click},
+    {"BtnR2", BtnR2Click},
+    {"BtnR3", BtnR3Click},
+    {"BtnR4", BtnR4Click},
+    {"BtnEat", BtnEatClick},
+    {"BtnLTest", BtnLTestClick},
+    {"BtnAttack", BtnAttackClick},
+    {"BtnDefend", BtnDefendClick},
+    {"BtnCombatLuck", BtnCombatLuckClick},
+}};
 
 } // namespace tovrane

@@ -1,18 +1,21 @@
 // A long session of a careless or hostile player: random and hostile texts typed, pasted
 // and composed into the fields, thousands of mouse clicks on the buttons and arrows in
-// between, then closing. After every step the whole sheet is checked against what that
-// step may change, so a number that wraps, a field written that should not be, or a
-// status text that is not one of the program's own shows up at the step that caused it.
-// Every Qt warning is an error. Under the sanitized build the same run checks memory and
-// leaks. Both seeds are printed: a failure names its step and replays the same way.
+// between, then closing. After every click on a button the whole window is compared with a
+// copy of the sheet in memory on which the same operation ran with the same faces (the
+// rules themselves are proven on the sheet, and again by the fuzzer); after every other
+// step, with what that step may change. So a field the window shows differently from the
+// sheet, a field written that should not be, a number that is not plain or a status text
+// that is not one of the program's own shows up at the step that caused it. Every Qt
+// warning is an error. Under the sanitized build the same run checks memory and leaks.
+// Both seeds are printed: a failure names its step and replays the same way.
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <mutex>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,46 +72,6 @@ void RecordMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 // ---------------------------------------------------------------------------------------
 // What the window has: the buttons, the arrows and the fields the player types into.
-
-enum class Op {
-    Die1,
-    Die2,
-    Skill,
-    Stamina,
-    Luck,
-    R1,
-    R2,
-    R3,
-    R4,
-    Eat,
-    LTest,
-    Attack,
-    Defend,
-    CombatLuck,
-};
-
-struct ButtonRow {
-    std::string_view name;
-    Op op;
-};
-
-// In the order of Op.
-constexpr std::array<ButtonRow, 14> kButtons{{
-    {"BtnDie1", Op::Die1},
-    {"BtnDie2", Op::Die2},
-    {"BtnSkill", Op::Skill},
-    {"BtnStamina", Op::Stamina},
-    {"BtnLuck", Op::Luck},
-    {"BtnR1", Op::R1},
-    {"BtnR2", Op::R2},
-    {"BtnR3", Op::R3},
-    {"BtnR4", Op::R4},
-    {"BtnEat", Op::Eat},
-    {"BtnLTest", Op::LTest},
-    {"BtnAttack", Op::Attack},
-    {"BtnDefend", Op::Defend},
-    {"BtnCombatLuck", Op::CombatLuck},
-}};
 
 struct SpinRow {
     std::string_view name;
@@ -177,140 +140,25 @@ std::vector<Field> TypedFields() {
 }
 
 // ---------------------------------------------------------------------------------------
-// What each button must do, worked out here on its own from the texts before the click:
-// numbers read with ReadNumber, sums taken wide, written back at the nearest 32-bit limit.
+// The sheet's texts, notes aside, as the window shows them.
 
 using Texts = std::array<std::string, kFieldCount>;
-using Faces = std::array<int, 4>;
 
 std::int64_t Number(const Texts& texts, Field field) {
     return ReadNumber(texts[Index(field)]);
-}
-
-std::string Decimal(std::int64_t value) {
-    return std::to_string(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                   std::numeric_limits<std::int32_t>::max()));
 }
 
 void Set(Texts& texts, Field field, std::string text) {
     texts[Index(field)] = std::move(text);
 }
 
-std::string Double(std::string_view notice, bool doubles, int first, int second) {
-    return doubles && first == second ? std::string(notice) + std::to_string(first) : "";
-}
-
-// Spends a point of Luck; lucky when the two faces come to no more than the Luck before.
-bool ExpectLuckTest(Texts& texts, int first, int second) {
-    const std::int64_t luck = Number(texts, Field::EditCurLuck);
-    Set(texts, Field::EditCurLuck, Decimal(luck - 1));
-    return first + second <= luck;
-}
-
-// Turns `texts` into what the sheet must show after the button; returns the faces drawn.
-std::size_t Expect(Op op, Texts& texts, bool doubles, const Faces& f) {
-    using enum Field;
-    const auto restore = [&](Field initial, Field current) {
-        texts[Index(current)] = texts[Index(initial)];
-        return std::size_t{0};
-    };
-    const auto attribute = [&](Field initial, Field current, int value) {
-        Set(texts, initial, std::to_string(value));
-        Set(texts, current, std::to_string(value));
-    };
-    const auto round = [&](Field enemy_skill, Field enemy_strength) {
-        Set(texts, LabelDbl1, Double(kYouRolledDouble, doubles, f[0], f[1]));
-        Set(texts, LabelDbl2, Double(kEnemyRolledDouble, doubles, f[2], f[3]));
-        const std::int64_t yours = std::clamp<std::int64_t>(
-            f[0] + f[1] + Number(texts, EditCurSkill) + Number(texts, EditASMod), INT32_MIN,
-            INT32_MAX);
-        const std::int64_t theirs = std::clamp<std::int64_t>(
-            f[2] + f[3] + Number(texts, enemy_skill), INT32_MIN, INT32_MAX);
-        Set(texts, LabelYAS, Decimal(yours));
-        Set(texts, enemy_strength, Decimal(theirs));
-        return theirs - yours;
-    };
-    const auto wound = [&](Field stamina, Field damage) {
-        Set(texts, stamina, Decimal(Number(texts, stamina) - Number(texts, damage)));
-    };
-
-    switch (op) {
-    case Op::Die1:
-        Set(texts, EditDie1, std::to_string(f[0]));
-        return 1;
-    case Op::Die2:
-        Set(texts, EditDie1, std::to_string(f[0]));
-        Set(texts, EditDie2, std::to_string(f[1]));
-        Set(texts, LabelSumDie, "= " + std::to_string(f[0] + f[1]));
-        return 2;
-    case Op::Skill:
-        attribute(EditSkill, EditCurSkill, f[0] + 6);
-        return 1;
-    case Op::Stamina:
-        attribute(EditStamina, EditCurStam, f[0] + f[1] + 12);
-        return 2;
-    case Op::Luck:
-        attribute(EditLuck, EditCurLuck, f[0] + 6);
-        return 1;
-    case Op::R1:
-        return restore(EditSkill, EditCurSkill);
-    case Op::R2:
-        return restore(EditStamina, EditCurStam);
-    case Op::R3:
-        return restore(EditLuck, EditCurLuck);
-    case Op::R4:
-        return restore(EditAdit, EditCurAdit);
-    case Op::Eat:
-        if (const std::int64_t count = Number(texts, EditAditStat2); count > 0) {
-            Set(texts, EditAditStat2, Decimal(count - 1));
-            Set(texts, EditCurStam,
-                Decimal(Number(texts, EditCurStam) + Number(texts, EditProvAdd)));
-        }
-        return 0;
-    case Op::LTest:
-        Set(texts, LabelLTest, std::string(ExpectLuckTest(texts, f[0], f[1]) ? kLucky : kUnlucky));
-        return 2;
-    case Op::Attack:
-        if (const std::int64_t margin = round(EditESkill, LabelEAS); margin < 0) {
-            Set(texts, LabelOutcome, std::string(kYouWon));
-            wound(EditEStam, EditYDmg);
-        } else if (margin == 0) {
-            Set(texts, LabelOutcome, std::string(kTie));
-        } else {
-            Set(texts, LabelOutcome, std::string(kYouLost));
-            wound(EditCurStam, EditEDmg);
-        }
-        return 4;
-    case Op::Defend:
-        if (round(EditESkill2, LabelEAS2) > 0) {
-            Set(texts, LabelOutcome, std::string(kYouLost));
-            wound(EditCurStam, EditEDmg);
-        } else {
-            Set(texts, LabelOutcome, std::string(kYouDefended));
-        }
-        return 4;
-    case Op::CombatLuck: {
-        const std::string outcome = texts[Index(LabelOutcome)];
-        if (outcome == kTie || outcome == kCannotUseLuck || outcome == kYouDefended) {
-            Set(texts, LabelOutcome, std::string(kCannotUseLuck));
-            return 0;
-        }
-        if (outcome != kYouWon && outcome != kYouLost)
-            return 0;
-        const Field stamina = outcome == kYouWon ? EditEStam : EditCurStam;
-        const std::int64_t before = Number(texts, stamina);
-        const bool lucky = ExpectLuckTest(texts, f[0], f[1]);
-        if (outcome == kYouWon) {
-            Set(texts, stamina, Decimal(lucky ? before - 2 : before + 1));
-            Set(texts, LabelOutcome, std::string(lucky ? kMaximumDamage : kMinimumDamage));
-        } else {
-            Set(texts, stamina, Decimal(lucky ? before + 1 : before - 1));
-            Set(texts, LabelOutcome, std::string(lucky ? kMinimumInjury : kMaximumInjury));
-        }
-        return 2;
-    }
-    }
-    return 0;
+// The operation that runs `click`, with the name of its button.
+const Operation& OperationOf(void (*click)(TSheet&)) {
+    const auto* found = std::find_if(kOperations.begin(), kOperations.end(),
+                                     [click](const Operation& o) { return o.click == click; });
+    if (found == kOperations.end())
+        throw std::logic_error("not a button's operation");
+    return *found;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -526,24 +374,56 @@ class Soak : public FormTest {
         return widget;
     }
 
-    void ClickButton(const ButtonRow& button) {
-        step_ = Step("click " + std::string(button.name));
+    // Clicks a button, and compares the whole window with a copy of the sheet in memory on
+    // which the button's operation ran with the same faces.
+    void ClickButton(const Operation& operation) {
+        step_ = Step("click " + std::string(operation.button));
         ++clicks_;
-        const bool doubles = Control<QCheckBox>("CBoxDbl").isChecked();
-        Texts expected = Snapshot();
+        const Texts before = Snapshot();
+        MemorySheet copy;
+        for (const FieldInfo& info : Fields())
+            copy.SetText(info.field, before[Index(info.field)]);
+        copy.SetCBoxDbl(Form().CBoxDbl());
         // The faces come from the program's own generator, seeded above; drawn before the
-        // click, so that they are known here, and handed out by a scripted source.
-        Faces faces{};
+        // click, so that the copy and the window get the same ones, handed out in turn.
+        std::array<int, 4> faces{};
         for (int& face : faces)
             face = RollDie();
-        const std::size_t drawn = Expect(button.op, expected, doubles, faces);
-        QWidget& widget = Reach(button.name);
+        std::size_t drawn = 0;
+        {
+            testing::ScriptedDice dice({faces[0], faces[1], faces[2], faces[3]});
+            operation.click(copy);
+            drawn = dice.Drawn();
+        }
+        Texts expected;
+        for (const FieldInfo& info : Fields()) {
+            if (info.kind != FieldKind::Notes)
+                expected[Index(info.field)] = copy.Text(info.field);
+        }
+        QWidget& widget = Reach(operation.button);
         {
             testing::ScriptedDice dice({faces[0], faces[1], faces[2], faces[3]});
             QTest::mouseClick(&widget, Qt::LeftButton);
             EXPECT_EQ(dice.Drawn(), drawn) << step_;
         }
         Compare(expected);
+        CheckNumbersWritten(before);
+    }
+
+    // A number field a click changed holds a number the operation worked out, written in
+    // plain decimal within the 32-bit range, or a text it copied from another field.
+    void CheckNumbersWritten(const Texts& before) {
+        const Texts now = Snapshot();
+        for (const FieldInfo& info : Fields()) {
+            const std::string& text = now[Index(info.field)];
+            if (info.kind != FieldKind::Number || text == before[Index(info.field)] ||
+                text == WriteNumber(ReadNumber(text)))
+                continue;
+            if (std::find(before.begin(), before.end(), text) == before.end()) {
+                ADD_FAILURE() << step_ << ": " << info.name << " was given " << Quote(text)
+                              << ", neither a plain number nor a copy";
+            }
+        }
     }
 
     void ClickArrow(const SpinRow& spin, bool up) {
@@ -783,15 +663,16 @@ TEST_F(Soak, HostileTextsAndThousandsOfClicksKeepEveryNumberPlainAndCloseCleanly
     // Each huge text in every number field at once, then every button and every arrow:
     // sums and differences at both ends of the 32-bit range. The buttons that work on what is there
     // go first, the rolls that overwrite it last.
-    const std::array<Op, 16> opening = {Op::LTest,      Op::Eat,    Op::Attack,     Op::CombatLuck,
-                                        Op::CombatLuck, Op::Defend, Op::CombatLuck, Op::Die1,
-                                        Op::Die2,       Op::R1,     Op::R2,         Op::R3,
-                                        Op::R4,         Op::Skill,  Op::Stamina,    Op::Luck};
+    const std::array opening = {
+        BtnLTestClick,      BtnEatClick,    BtnAttackClick,     BtnCombatLuckClick,
+        BtnCombatLuckClick, BtnDefendClick, BtnCombatLuckClick, BtnDie1Click,
+        BtnDie2Click,       BtnR1Click,     BtnR2Click,         BtnR3Click,
+        BtnR4Click,         BtnSkillClick,  BtnStaminaClick,    BtnLuckClick};
     for (const QString& text : huge) {
         for (const Field field : numbers)
             TypeInto(field, text, Way::Paste, Place::All, random);
-        for (const Op op : opening)
-            ClickButton(kButtons[static_cast<std::size_t>(op)]);
+        for (const auto click : opening)
+            ClickButton(OperationOf(click));
         for (const SpinRow& spin : kSpins) {
             ClickArrow(spin, true);
             ClickArrow(spin, false);
@@ -814,8 +695,9 @@ TEST_F(Soak, HostileTextsAndThousandsOfClicksKeepEveryNumberPlainAndCloseCleanly
                     TypeInto(EditCurSkill, win ? top : bottom, Way::Keys, Place::All, random);
                     for (const Field field : {EditESkill, EditESkill2})
                         TypeInto(field, win ? bottom : top, Way::Keys, Place::All, random);
-                    for (const Op op : {Op::Attack, Op::CombatLuck, Op::Defend, Op::CombatLuck})
-                        ClickButton(kButtons[static_cast<std::size_t>(op)]);
+                    for (const auto click :
+                         {BtnAttackClick, BtnCombatLuckClick, BtnDefendClick, BtnCombatLuckClick})
+                        ClickButton(OperationOf(click));
                 }
             }
         }
@@ -852,7 +734,7 @@ TEST_F(Soak, HostileTextsAndThousandsOfClicksKeepEveryNumberPlainAndCloseCleanly
     for (int i = 0; i < kSteps && !HasFailure(); ++i) {
         const int roll = std::uniform_int_distribution<int>(0, 999)(random);
         if (roll < 600) {
-            ClickButton(any(kButtons));
+            ClickButton(any(kOperations));
         } else if (roll < 800) {
             ClickArrow(any(kSpins), chance(50));
         } else if (roll < 810) {
