@@ -1,18 +1,30 @@
 #include "sheet/dice.h"
 
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "sheet/operations.h"
-#include "sheet/sheet.h"
 #include "tests/scripted_dice.h"
 
 namespace tovrane {
 namespace {
 
 using testing::ScriptedDice;
+
+std::vector<int> Draw(int count) {
+    std::vector<int> faces;
+    for (int i = 0; i < count; ++i)
+        faces.push_back(RollDie());
+    return faces;
+}
+
+std::int64_t MillisecondsNow() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
 
 TEST(Dice, EveryFaceFromOneToSixTurnsUpAboutEquallyOften) {
     SeedDice(12345);
@@ -31,22 +43,24 @@ TEST(Dice, EveryFaceFromOneToSixTurnsUpAboutEquallyOften) {
 }
 
 TEST(Dice, TheSameSeedGivesTheSameSequence) {
-    std::vector<int> first, second;
     SeedDice(77);
-    for (int i = 0; i < 50; ++i)
-        first.push_back(RollDie());
+    const std::vector<int> first = Draw(50);
     SeedDice(77);
-    for (int i = 0; i < 50; ++i)
-        second.push_back(RollDie());
-    EXPECT_EQ(first, second);
+    EXPECT_EQ(Draw(50), first);
 }
 
-TEST(Dice, SeedingFromTheClockGivesFacesInRange) {
+TEST(Dice, SeedingFromTheClockTakesTheTimeOfDayToTheMillisecond) {
+    const std::int64_t from = MillisecondsNow();
     SeedDice();
-    for (int i = 0; i < 100; ++i) {
-        const int face = RollDie();
-        EXPECT_TRUE(face >= 1 && face <= 6) << face;
+    const std::vector<int> seeded = Draw(30);
+    const std::int64_t to = MillisecondsNow();
+    // One of the milliseconds the seeding may have read gives the same faces.
+    bool found = false;
+    for (std::int64_t millisecond = from; millisecond <= to && !found; ++millisecond) {
+        SeedDice(static_cast<std::uint64_t>(millisecond));
+        found = Draw(30) == seeded;
     }
+    EXPECT_TRUE(found) << "no millisecond from " << from << " to " << to << " seeds these faces";
 }
 
 TEST(Dice, AScriptedSourceTakesOverAndHandsBack) {
@@ -58,43 +72,6 @@ TEST(Dice, AScriptedSourceTakesOverAndHandsBack) {
         EXPECT_EQ(RollDie(), 6);
     }
     EXPECT_EQ(RollDie(), expected);
-}
-
-TEST(DicePanel, RollOneDieWritesTheFirstDieOnly) {
-    MemorySheet sheet;
-    sheet.SetText(Field::EditDie2, "4");
-    sheet.SetText(Field::LabelSumDie, "= 7");
-    ScriptedDice dice{5};
-    BtnDie1Click(sheet);
-    EXPECT_EQ(sheet.Text(Field::EditDie1), "5");
-    EXPECT_EQ(sheet.Text(Field::EditDie2), "4");
-    EXPECT_EQ(sheet.Text(Field::LabelSumDie), "= 7");
-}
-
-TEST(DicePanel, RollTwoDiceShowsBothInDrawOrderAndTheirTotal) {
-    struct Case {
-        int first, second;
-        const char* sum;
-    };
-    for (const Case& c :
-         {Case{3, 4, "= 7"}, Case{1, 1, "= 2"}, Case{6, 6, "= 12"}, Case{6, 1, "= 7"}}) {
-        MemorySheet sheet;
-        ScriptedDice dice{c.first, c.second};
-        BtnDie2Click(sheet);
-        EXPECT_EQ(sheet.Text(Field::EditDie1), std::to_string(c.first));
-        EXPECT_EQ(sheet.Text(Field::EditDie2), std::to_string(c.second));
-        EXPECT_EQ(sheet.Text(Field::LabelSumDie), c.sum);
-    }
-}
-
-TEST(DicePanel, RollOneDieAfterTwoKeepsTheEarlierSecondDieAndTotal) {
-    MemorySheet sheet;
-    ScriptedDice dice{2, 5, 6};
-    BtnDie2Click(sheet);
-    BtnDie1Click(sheet);
-    EXPECT_EQ(sheet.Text(Field::EditDie1), "6");
-    EXPECT_EQ(sheet.Text(Field::EditDie2), "5");
-    EXPECT_EQ(sheet.Text(Field::LabelSumDie), "= 7");
 }
 
 } // namespace

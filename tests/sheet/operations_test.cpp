@@ -1,8 +1,12 @@
 #include "sheet/operations.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -46,6 +50,48 @@ class WatchingDice final : public DieSource {
     ScopedDieSource scope_;
 };
 
+// A sheet in memory that notes every read and write of a field in a log, and a die that
+// notes its draws in the same log, so that a test sees the order of an operation's steps.
+class RecordingSheet final : public TSheet {
+  public:
+    explicit RecordingSheet(std::vector<std::string>& log) : log_(log) {}
+    std::string Text(Field field) const override {
+        log_.push_back("read " + std::string(Info(field).name));
+        return sheet.Text(field);
+    }
+    void SetText(Field field, std::string_view text) override {
+        log_.push_back("write " + std::string(Info(field).name));
+        sheet.SetText(field, text);
+    }
+    bool CBoxDbl() const override { return sheet.CBoxDbl(); }
+
+    MemorySheet sheet; // what it holds, set up without a note
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+class RecordingDice final : public DieSource {
+  public:
+    RecordingDice(std::vector<std::string>& log, std::vector<int> faces)
+        : log_(log), faces_(std::move(faces)), scope_(*this) {}
+    int Roll() override {
+        log_.push_back("roll");
+        return next_ < faces_.size() ? faces_[next_++] : 1;
+    }
+
+  private:
+    std::vector<std::string>& log_;
+    std::vector<int> faces_;
+    std::size_t next_ = 0;
+    ScopedDieSource scope_;
+};
+
+// Where `entry` first stands in `log`; past its end when it is not there.
+std::size_t Position(const std::vector<std::string>& log, const std::string& entry) {
+    return static_cast<std::size_t>(std::find(log.begin(), log.end(), entry) - log.begin());
+}
+
 TEST(Sheet, StartsWithTheTextsOfAFreshCharacterSheet) {
     const MemorySheet sheet;
     EXPECT_EQ(sheet.Text(EditSkill), "0");
@@ -59,6 +105,45 @@ TEST(Sheet, StartsWithTheTextsOfAFreshCharacterSheet) {
     EXPECT_EQ(sheet.Text(LabelOutcome), "");
     EXPECT_EQ(sheet.Text(MemoNotes), "");
     EXPECT_FALSE(sheet.CBoxDbl());
+}
+
+// --- Dice panel ----------------------------------------------------------------------
+
+TEST(DicePanel, RollOneDieWritesTheFirstDieOnly) {
+    MemorySheet sheet;
+    sheet.SetText(EditDie2, "4");
+    sheet.SetText(LabelSumDie, "= 7");
+    ScriptedDice dice{5};
+    BtnDie1Click(sheet);
+    EXPECT_EQ(sheet.Text(EditDie1), "5");
+    EXPECT_EQ(sheet.Text(EditDie2), "4");
+    EXPECT_EQ(sheet.Text(LabelSumDie), "= 7");
+}
+
+TEST(DicePanel, RollTwoDiceShowsBothInDrawOrderAndTheirTotal) {
+    struct Case {
+        int first, second;
+        const char* sum;
+    };
+    for (const Case& c :
+         {Case{3, 4, "= 7"}, Case{1, 1, "= 2"}, Case{6, 6, "= 12"}, Case{6, 1, "= 7"}}) {
+        MemorySheet sheet;
+        ScriptedDice dice{c.first, c.second};
+        BtnDie2Click(sheet);
+        EXPECT_EQ(sheet.Text(EditDie1), std::to_string(c.first));
+        EXPECT_EQ(sheet.Text(EditDie2), std::to_string(c.second));
+        EXPECT_EQ(sheet.Text(LabelSumDie), c.sum);
+    }
+}
+
+TEST(DicePanel, RollOneDieAfterTwoKeepsTheEarlierSecondDieAndTotal) {
+    MemorySheet sheet;
+    ScriptedDice dice{2, 5, 6};
+    BtnDie2Click(sheet);
+    BtnDie1Click(sheet);
+    EXPECT_EQ(sheet.Text(EditDie1), "6");
+    EXPECT_EQ(sheet.Text(EditDie2), "5");
+    EXPECT_EQ(sheet.Text(LabelSumDie), "= 7");
 }
 
 // --- Starting attributes --------------------------------------------------------------
@@ -467,14 +552,29 @@ TEST(CombatLuckFlow, ALostDefenceAndThenLuckWithLittleLuckLeft) {
 }
 
 TEST(CombatLuckFlow, StaminaIsReadBeforeTheTest) {
-    // The luck test itself never touches Stamina, so reading before or after gives the same
-    // number; what matters is that it comes from the stamina field and not the luck field.
-    MemorySheet sheet =
-        SheetWith({{LabelOutcome, "You won !"}, {EditEStam, "abc"}, {EditCurLuck, "12"}});
-    ScriptedDice dice{6, 6};
-    BtnCombatLuckClick(sheet);
-    EXPECT_EQ(sheet.Text(EditEStam), "-2");
-    EXPECT_EQ(sheet.Text(EditCurLuck), "11");
+    // The luck test never touches the Stamina it changes, so only the order of the steps
+    // shows when it is read: before the test reads and spends current Luck.
+    struct Case {
+        const char* outcome;
+        Field stamina;
+        const char* after; // from "abc", which reads as 0, lucky
+    };
+    for (const Case& c :
+         {Case{"You won !", EditEStam, "-2"}, Case{"You Lost !", EditCurStam, "1"}}) {
+        std::vector<std::string> log;
+        RecordingSheet sheet(log);
+        sheet.sheet.SetText(LabelOutcome, c.outcome);
+        sheet.sheet.SetText(c.stamina, "abc");
+        sheet.sheet.SetText(EditCurLuck, "12");
+        RecordingDice dice(log, {6, 6});
+        BtnCombatLuckClick(sheet);
+        const std::string stamina(Info(c.stamina).name);
+        EXPECT_LT(Position(log, "read " + stamina), Position(log, "read EditCurLuck")) << c.outcome;
+        EXPECT_LT(Position(log, "read EditCurLuck"), Position(log, "roll")) << c.outcome;
+        EXPECT_LT(Position(log, "roll"), Position(log, "write " + stamina)) << c.outcome;
+        EXPECT_EQ(sheet.sheet.Text(c.stamina), c.after) << c.outcome;
+        EXPECT_EQ(sheet.sheet.Text(EditCurLuck), "11") << c.outcome;
+    }
 }
 
 } // namespace
