@@ -9,15 +9,11 @@
 #include <QEvent>
 #include <QMetaObject>
 
+#include "bench/clock.h"
+
 namespace tovrane::bench {
 
 namespace {
-
-long long MonotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 // Processor time of the whole process so far, from its exec on; steadier than the wall
 // clock on a shared machine.

@@ -2,11 +2,7 @@
 // the median time from starting the process to the first painted frame, the median peak
 // resident memory at that frame, and how Tovrane compares with the plain window.
 //
-//   bench_startup [runs] [--floor]   (default 40 of each; QT_QPA_PLATFORM defaults to offscreen)
-//
-// With --floor, the window's controls as stock Qt widgets (startup_controls) join the round:
-// all of them in their own fonts, all in one font, and each kind alone in one font, which
-// shows what the controls cost by themselves and what their fonts add.
+//   bench_startup [runs]   (default 40 of each; QT_QPA_PLATFORM defaults to offscreen)
 
 #include <fcntl.h>
 #include <sched.h>
@@ -17,13 +13,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
+
+#include "bench/clock.h"
 
 extern char** environ;
 
 namespace {
+
+using tovrane::bench::MonotonicNanoseconds;
 
 struct Sample {
     double milliseconds;
@@ -31,16 +30,9 @@ struct Sample {
     long kilobytes;
 };
 
-long long MonotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
 struct Probe {
     std::string title;
     std::string path;
-    std::vector<std::string> arguments;
     std::vector<double> milliseconds;
     std::vector<double> cpuMilliseconds;
     std::vector<long> kilobytes;
@@ -57,13 +49,10 @@ bool RunProbe(const Probe& probe, Sample& sample) {
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     // Qt's warnings on the offscreen platform would drown the figures.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv{const_cast<char*>(path.c_str())};
-    for (const std::string& argument : probe.arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
     pid_t pid = 0;
     const long long started = MonotonicNanoseconds();
-    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0) {
@@ -103,13 +92,8 @@ template <typename T> T Median(std::vector<T> values) {
 
 int main(int argc, char** argv) {
     int runs = 40;
-    bool floor = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--floor")
-            floor = true;
-        else
-            runs = std::max(1, std::atoi(argv[i]));
-    }
+    if (argc > 1)
+        runs = std::max(1, std::atoi(argv[1]));
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Every probe runs on the same processor: on a virtual machine the processors need not
     // run at the same speed, which would split the figures in two.
@@ -120,20 +104,9 @@ int main(int argc, char** argv) {
     std::string folder = argv[0];
     folder = folder.substr(0, folder.find_last_of('/') + 1);
 
-    // The first is Tovrane and the last the one-label window; each is compared with the last.
-    std::vector<Probe> probes{{"tovrane window", folder + "startup_tovrane", {}, {}, {}, {}}};
-    if (floor) {
-        const std::string controls = folder + "startup_controls";
-        probes.push_back({"its controls, own fonts", controls, {"faces"}, {}, {}, {}});
-        probes.push_back({"its controls, one font", controls, {}, {}, {}, {}});
-        const char* const kinds[][2] = {{"label", "labels"},   {"edit", "edit boxes"},
-                                        {"spin", "spins"},     {"button", "buttons"},
-                                        {"panel", "panels"},   {"notes", "notes boxes"},
-                                        {"check", "check box"}};
-        for (const auto& [kind, title] : kinds)
-            probes.push_back({std::string("  only its ") + title, controls, {kind}, {}, {}, {}});
-    }
-    probes.push_back({"one-label window", folder + "startup_plain", {}, {}, {}, {}});
+    // Tovrane first, the one-label window last; each is compared with the last.
+    std::vector<Probe> probes{{"tovrane window", folder + "startup_tovrane", {}, {}, {}}};
+    probes.push_back({"one-label window", folder + "startup_plain", {}, {}, {}});
 
     // One unmeasured run of each warms the file cache.
     for (const Probe& probe : probes) {
