@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "window/faces.h"
 #include "window/form_tovrane.h"
 
 int main(int argc, char* argv[]) {

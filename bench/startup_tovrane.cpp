@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "bench/first_paint.h"
+#include "window/faces.h"
 #include "window/form_tovrane.h"
 
 int main(int argc, char** argv) {

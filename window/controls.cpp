@@ -6,228 +6,391 @@ namespace tovrane {
 
 namespace {
 
-// Row builders, one per kind, so that each row below names only what it needs.
-
-constexpr Control Title(std::string_view name, int left, int top, int width, int height,
-                        std::string_view text, Face face) {
-    return {name, Kind::Heading, In::Form, left, top, width, height, text, face, 0, 0, 0, {}, {}};
-}
-
-constexpr Control Label(In in, std::string_view name, int left, int top, int width, int height,
-                        std::string_view text, Face face) {
-    return {name, Kind::Label, in, left, top, width, height, text, face, 0, 0, 0, {}, {}};
-}
-
-constexpr Control Status(In in, Field field, std::string_view name, int left, int top, int width,
-                         int height, Face face) {
-    return {name, Kind::Label, in, left, top, width, height, {}, face, 0, 0, 0, {}, field};
-}
-
-constexpr Control Number(In in, Field field, std::string_view name, int left, int top, int width,
-                         int height, Face face, int tab, std::string_view speech) {
-    return {name, Kind::Number, in, left, top, width, height, {}, face, 0, 0, tab, speech, field};
-}
-
-constexpr Control Spin(In in, std::string_view name, int left, int top, int width, int height,
-                       std::int32_t low, std::int32_t high, std::string_view speech) {
-    return {name, Kind::Spin,   in,  left, top, width,  height,
-            {},   Face::Window, low, high, 0,   speech, {}};
-}
-
-constexpr Control Name(In in, Field field, std::string_view name, int left, int top, int width,
-                       int height, Face face, int limit, int tab, std::string_view speech) {
-    return {name, Kind::Name, in, left, top, width, height, {}, face, 0, limit, tab, speech, field};
-}
-
-constexpr Control Dice(In in, Field field, std::string_view name, int left, int top, int width,
-                       int height, Face face, int tab, std::string_view speech) {
-    return {name, Kind::Dice, in, left, top, width, height, {}, face, 0, 2, tab, speech, field};
-}
-
-constexpr Control Button(In in, std::string_view name, int left, int top, int width, int height,
-                         std::string_view text, Face face, int tab, Click click,
-                         std::string_view speech = {}) {
-    return {name, Kind::Button, in,     left, top,  width, height, text, face, 0,
-            0,    tab,          speech, {},   click};
-}
-
-constexpr Control Panel(In panel, std::string_view name, int left, int top, int width, int height,
-                        std::string_view speech) {
-    return {name, Kind::Panel,  panel, left, top, width,  height,
-            {},   Face::Window, 0,     0,    0,   speech, {}};
-}
-
-constexpr Control Notes(Field field, std::string_view name, int left, int top, int width,
-                        int height, bool both_bars, int tab, std::string_view speech) {
-    return {name,         Kind::Notes, In::Form, left, top,    width, height,  {},
-            Face::Window, 0,           0,        tab,  speech, field, nullptr, both_bars};
-}
-
-constexpr Control Check(std::string_view name, int left, int top, int width, int height,
-                        std::string_view text, int tab) {
-    return {name, Kind::Check,  In::Form, left, top, width, height,
-            text, Face::Window, 0,        0,    tab, {},    {}};
-}
-
-constexpr In F = In::Form;
-constexpr In D = In::PanelDice;
-constexpr In C = In::PanelCombat;
+using enum Kind;
+using enum In;
 using enum Face;
 using enum Field;
 
+// The rows as written: a row bound to a field leaves its name to the field table, a spin
+// row its place to the number field it steps. Complete() fills both in.
 // clang-format off
-constexpr std::array<FaceSpec, kFaceCount> kFaces{{
-    //  px   bold   italic underline stretch
-    {11, false, false, false, 100}, // Window
-    {27, true,  false, true,  100}, // Heading
-    {13, false, false, false, 100}, // Plain13
-    {19, false, false, false,  95}, // Plain19
-    {11, true,  false, false, 100}, // Bold11
-    {13, true,  false, false, 100}, // Bold13
-    {15, true,  false, false,  97}, // Bold15
-    {16, true,  false, false, 100}, // Bold16
-    {20, true,  false, false, 100}, // Bold20
-    {13, false, true,  false, 100}, // Italic13
-    {15, false, true,  false,  96}, // Italic15
-    {15, false, false, true,   83}, // Under15Narrow
-    {15, false, false, true,   87}, // Under15
-    {15, false, false, true,   89}, // Under15Wide
-    {13, true,  false, true,  100}, // BoldUnder13
-    {15, true,  false, true,  100}, // BoldUnder15
-    {16, true,  false, true,  100}, // BoldUnder16
-}};
-
-constexpr std::array<Control, kControlCount> kControls{{
+constexpr std::array<Control, kControlCount> kRows{{
     // Heading and attributes.
-    Title("LabelTovrane", 192, 0, 217, 32, "Tovrane", Heading),
-    Label(F, "LabelCur", 250, 56, 48, 16, "Current :", Under15Narrow),
-    Label(F, "LabelR", 306, 56, 54, 16, "Restore :", Under15),
-    Label(F, "LabelIntial1", 18, 86, 37, 16, "Initial", Italic13),
-    Label(F, "LabelSkill", 58, 82, 55, 25, "Skill :", Bold20),
-    Number(F, EditSkill, "EditSkill", 162, 80, 33, 28, Bold16, 1, "Initial Skill"),
-    Spin(F, "ScrollSkill", 195, 80, 15, 28, 0, 20, "Step Initial Skill"),
-    Number(F, EditCurSkill, "EditCurSkill", 258, 80, 33, 24, Plain13, 7, "Current Skill"),
-    Spin(F, "ScrollCurSkill", 291, 80, 15, 24, -10, 20, "Step Current Skill"),
-    Button(F, "BtnR1", 314, 80, 15, 25, "R", Window, 40, BtnR1Click, "Restore Skill"),
-    Label(F, "LabelInitial2", 18, 118, 37, 16, "Initial", Italic13),
-    Label(F, "LabelStamina", 58, 112, 93, 25, "Stamina :", Bold20),
-    Number(F, EditStamina, "EditStamina", 162, 112, 33, 24, Bold13, 2, "Initial Stamina"),
-    Spin(F, "ScrollStamina", 195, 112, 15, 24, 0, 40, "Step Initial Stamina"),
-    Number(F, EditCurStam, "EditCurStam", 258, 112, 33, 24, Plain13, 8, "Current Stamina"),
-    Spin(F, "ScrollCurStam", 291, 112, 15, 24, 0, 40, "Step Current Stamina"),
-    Button(F, "BtnR2", 314, 112, 15, 25, "R", Window, 41, BtnR2Click, "Restore Stamina"),
-    Label(F, "LabelInitial3", 18, 150, 37, 16, "Initial", Italic13),
-    Label(F, "LabelLuck", 58, 144, 60, 25, "Luck :", Bold20),
-    Number(F, EditLuck, "EditLuck", 162, 144, 33, 24, Bold13, 3, "Initial Luck"),
-    Spin(F, "ScrollLuck", 195, 144, 15, 24, 0, 30, "Step Initial Luck"),
-    Number(F, EditCurLuck, "EditCurLuck", 258, 144, 33, 24, Plain13, 9, "Current Luck"),
-    Spin(F, "ScrollCurLuck", 291, 144, 15, 24, -10, 30, "Step Current Luck"),
-    Button(F, "BtnR3", 314, 144, 15, 25, "R", Window, 42, BtnR3Click, "Restore Luck"),
-    Label(F, "LabelInitial4", 18, 182, 37, 16, "Initial", Italic13),
-    Name(F, ELabelAdition, "ELabelAdition", 56, 176, 105, 25, Bold20, 7, 13,
-         "Name of the additional attribute"),
-    Number(F, EditAdit, "EditAdit", 162, 176, 33, 24, Bold13, 11, "Initial additional attribute"),
-    Spin(F, "ScrollAdit", 195, 176, 15, 24, 0, 30, "Step Initial additional attribute"),
-    Number(F, EditCurAdit, "EditCurAdit", 258, 176, 33, 24, Plain13, 12,
-           "Current additional attribute"),
-    Spin(F, "ScrollCurAdit", 291, 176, 15, 24, -10, 30, "Step Current additional attribute"),
-    Button(F, "BtnR4", 314, 176, 15, 25, "R", Window, 43, BtnR4Click,
-           "Restore additional attribute"),
-    Label(F, "LabelModifiable2", 58, 200, 78, 16, "(modifiable)", Italic15),
+    {.name = "LabelTovrane", .kind = Heading, .left = 192, .top = 0, .width = 217, .height = 32,
+     .text = "Tovrane", .face = BoldUnder27},
+    {.name = "LabelCur", .kind = Label, .left = 250, .top = 56, .width = 48, .height = 16,
+     .text = "Current :", .face = Under15Narrow},
+    {.name = "LabelR", .kind = Label, .left = 306, .top = 56, .width = 54, .height = 16,
+     .text = "Restore :", .face = Under15},
+    {.name = "LabelIntial1", .kind = Label, .left = 18, .top = 86, .width = 37, .height = 16,
+     .text = "Initial", .face = Italic13},
+    {.name = "LabelSkill", .kind = Label, .left = 58, .top = 82, .width = 55, .height = 25,
+     .text = "Skill :", .face = Bold20},
+    {.kind = Number, .field = EditSkill, .left = 162, .top = 80, .width = 33, .height = 28,
+     .face = Bold16, .tab = 1, .speech = "Initial Skill"},
+    {.name = "ScrollSkill", .kind = Spin, .steps = EditSkill, .spin_min = 0, .spin_max = 20,
+     .speech = "Step Initial Skill"},
+    {.kind = Number, .field = EditCurSkill, .left = 258, .top = 80, .width = 33, .height = 24,
+     .face = Plain13, .tab = 7, .speech = "Current Skill"},
+    {.name = "ScrollCurSkill", .kind = Spin, .steps = EditCurSkill, .spin_min = -10, .spin_max = 20,
+     .speech = "Step Current Skill"},
+    {.name = "BtnR1", .kind = Button, .left = 314, .top = 80, .width = 15, .height = 25,
+     .text = "R", .tab = 40, .speech = "Restore Skill", .click = BtnR1Click},
+    {.name = "LabelInitial2", .kind = Label, .left = 18, .top = 118, .width = 37, .height = 16,
+     .text = "Initial", .face = Italic13},
+    {.name = "LabelStamina", .kind = Label, .left = 58, .top = 112, .width = 93, .height = 25,
+     .text = "Stamina :", .face = Bold20},
+    {.kind = Number, .field = EditStamina, .left = 162, .top = 112, .width = 33, .height = 24,
+     .face = Bold13, .tab = 2, .speech = "Initial Stamina"},
+    {.name = "ScrollStamina", .kind = Spin, .steps = EditStamina, .spin_min = 0, .spin_max = 40,
+     .speech = "Step Initial Stamina"},
+    {.kind = Number, .field = EditCurStam, .left = 258, .top = 112, .width = 33, .height = 24,
+     .face = Plain13, .tab = 8, .speech = "Current Stamina"},
+    {.name = "ScrollCurStam", .kind = Spin, .steps = EditCurStam, .spin_min = 0, .spin_max = 40,
+     .speech = "Step Current Stamina"},
+    {.name = "BtnR2", .kind = Button, .left = 314, .top = 112, .width = 15, .height = 25,
+     .text = "R", .tab = 41, .speech = "Restore Stamina", .click = BtnR2Click},
+    {.name = "LabelInitial3", .kind = Label, .left = 18, .top = 150, .width = 37, .height = 16,
+     .text = "Initial", .face = Italic13},
+    {.name = "LabelLuck", .kind = Label, .left = 58, .top = 144, .width = 60, .height = 25,
+     .text = "Luck :", .face = Bold20},
+    {.kind = Number, .field = EditLuck, .left = 162, .top = 144, .width = 33, .height = 24,
+     .face = Bold13, .tab = 3, .speech = "Initial Luck"},
+    {.name = "ScrollLuck", .kind = Spin, .steps = EditLuck, .spin_min = 0, .spin_max = 30,
+     .speech = "Step Initial Luck"},
+    {.kind = Number, .field = EditCurLuck, .left = 258, .top = 144, .width = 33, .height = 24,
+     .face = Plain13, .tab = 9, .speech = "Current Luck"},
+    {.name = "ScrollCurLuck", .kind = Spin, .steps = EditCurLuck, .spin_min = -10, .spin_max = 30,
+     .speech = "Step Current Luck"},
+    {.name = "BtnR3", .kind = Button, .left = 314, .top = 144, .width = 15, .height = 25,
+     .text = "R", .tab = 42, .speech = "Restore Luck", .click = BtnR3Click},
+    {.name = "LabelInitial4", .kind = Label, .left = 18, .top = 182, .width = 37, .height = 16,
+     .text = "Initial", .face = Italic13},
+    {.kind = Name, .field = ELabelAdition, .left = 56, .top = 176, .width = 105, .height = 25,
+     .face = Bold20, .limit = 7, .tab = 13, .speech = "Name of the additional attribute"},
+    {.kind = Number, .field = EditAdit, .left = 162, .top = 176, .width = 33, .height = 24,
+     .face = Bold13, .tab = 11, .speech = "Initial additional attribute"},
+    {.name = "ScrollAdit", .kind = Spin, .steps = EditAdit, .spin_min = 0, .spin_max = 30,
+     .speech = "Step Initial additional attribute"},
+    {.kind = Number, .field = EditCurAdit, .left = 258, .top = 176, .width = 33, .height = 24,
+     .face = Plain13, .tab = 12, .speech = "Current additional attribute"},
+    {.name = "ScrollCurAdit", .kind = Spin, .steps = EditCurAdit, .spin_min = -10, .spin_max = 30,
+     .speech = "Step Current additional attribute"},
+    {.name = "BtnR4", .kind = Button, .left = 314, .top = 176, .width = 15, .height = 25,
+     .text = "R", .tab = 43, .speech = "Restore additional attribute", .click = BtnR4Click},
+    {.name = "LabelModifiable2", .kind = Label, .left = 58, .top = 200, .width = 78, .height = 16,
+     .text = "(modifiable)", .face = Italic15},
     // "Roll", 19 spaces, "for :": "(traditionally)" sits in the gap.
-    Label(F, "LabelRoll", 370, 84, 158, 24, "Roll                   for :", Plain19),
-    Label(F, "LabelTraditionally", 410, 88, 83, 16, "(traditionally)", Italic15),
-    Button(F, "BtnSkill", 338, 128, 73, 25, "Skill", Window, 4, BtnSkillClick, "Roll Skill"),
-    Button(F, "BtnStamina", 426, 128, 73, 25, "Stamina", Window, 5, BtnStaminaClick,
-           "Roll Stamina"),
-    Button(F, "BtnLuck", 506, 128, 73, 25, "Luck", Window, 6, BtnLuckClick, "Roll Luck"),
-    Button(F, "BtnLTest", 376, 176, 121, 25, "Test Your Luck !", Window, 10, BtnLTestClick),
-    Status(F, LabelLTest, "LabelLTest", 376, 216, 5, 13, Bold11),
+    {.name = "LabelRoll", .kind = Label, .left = 370, .top = 84, .width = 158, .height = 24,
+     .text = "Roll                   for :", .face = Plain19},
+    {.name = "LabelTraditionally", .kind = Label, .left = 410, .top = 88, .width = 83, .height = 16,
+     .text = "(traditionally)", .face = Italic15},
+    {.name = "BtnSkill", .kind = Button, .left = 338, .top = 128, .width = 73, .height = 25,
+     .text = "Skill", .tab = 4, .speech = "Roll Skill", .click = BtnSkillClick},
+    {.name = "BtnStamina", .kind = Button, .left = 426, .top = 128, .width = 73, .height = 25,
+     .text = "Stamina", .tab = 5, .speech = "Roll Stamina", .click = BtnStaminaClick},
+    {.name = "BtnLuck", .kind = Button, .left = 506, .top = 128, .width = 73, .height = 25,
+     .text = "Luck", .tab = 6, .speech = "Roll Luck", .click = BtnLuckClick},
+    {.name = "BtnLTest", .kind = Button, .left = 376, .top = 176, .width = 121, .height = 25,
+     .text = "Test Your Luck !", .tab = 10, .click = BtnLTestClick},
+    {.kind = Label, .field = LabelLTest, .left = 376, .top = 216, .width = 5, .height = 13,
+     .face = Bold11},
 
     // Additional counters.
-    Label(F, "LabelAditStats", 374, 240, 129, 20, "Aditional Stats :", BoldUnder16),
-    Label(F, "LabelMofifiable", 514, 240, 78, 16, "(modifiable)", Italic15),
-    Name(F, ELabelAditStat1, "ELabelAditStat1", 360, 268, 97, 17, BoldUnder15, 20, 27,
-         "Name of counter 1"),
-    Number(F, EditAditStat1, "EditAditStat1", 458, 264, 87, 24, Plain13, 30, "Counter 1"),
-    Spin(F, "ScrollerAditStat1", 545, 264, 15, 24, -10000, 10000, "Step Counter 1"),
-    Name(F, ELabelAditStat2, "ELabelAditStat2", 360, 288, 97, 17, BoldUnder15, 20, 28,
-         "Name of counter 2"),
-    Number(F, EditAditStat2, "EditAditStat2", 458, 288, 87, 24, Plain13, 31,
-           "Counter 2, provisions"),
-    Spin(F, "ScrollerAditStat2", 545, 288, 15, 24, -10000, 10000, "Step Counter 2"),
-    Button(F, "BtnEat", 568, 292, 41, 17, "Eat", Window, 39, BtnEatClick, "Eat a provision"),
-    Name(F, ELabelAditStat3, "ELabelAditStat3", 360, 312, 97, 17, BoldUnder15, 20, 29,
-         "Name of counter 3"),
-    Number(F, EditAditStat3, "EditAditStat3", 458, 312, 87, 24, Plain13, 32, "Counter 3"),
-    Spin(F, "ScrollerAditStat3", 545, 312, 15, 24, -10000, 10000, "Step Counter 3"),
+    {.name = "LabelAditStats", .kind = Label, .left = 374, .top = 240, .width = 129, .height = 20,
+     .text = "Aditional Stats :", .face = BoldUnder16},
+    {.name = "LabelMofifiable", .kind = Label, .left = 514, .top = 240, .width = 78, .height = 16,
+     .text = "(modifiable)", .face = Italic15},
+    {.kind = Name, .field = ELabelAditStat1, .left = 360, .top = 268, .width = 97, .height = 17,
+     .face = BoldUnder15, .limit = 20, .tab = 27, .speech = "Name of counter 1"},
+    {.kind = Number, .field = EditAditStat1, .left = 458, .top = 264, .width = 87, .height = 24,
+     .face = Plain13, .tab = 30, .speech = "Counter 1"},
+    {.name = "ScrollerAditStat1", .kind = Spin, .steps = EditAditStat1, .spin_min = -10000,
+     .spin_max = 10000, .speech = "Step Counter 1"},
+    {.kind = Name, .field = ELabelAditStat2, .left = 360, .top = 288, .width = 97, .height = 17,
+     .face = BoldUnder15, .limit = 20, .tab = 28, .speech = "Name of counter 2"},
+    {.kind = Number, .field = EditAditStat2, .left = 458, .top = 288, .width = 87, .height = 24,
+     .face = Plain13, .tab = 31, .speech = "Counter 2, provisions"},
+    {.name = "ScrollerAditStat2", .kind = Spin, .steps = EditAditStat2, .spin_min = -10000,
+     .spin_max = 10000, .speech = "Step Counter 2"},
+    {.name = "BtnEat", .kind = Button, .left = 568, .top = 292, .width = 41, .height = 17,
+     .text = "Eat", .tab = 39, .speech = "Eat a provision", .click = BtnEatClick},
+    {.kind = Name, .field = ELabelAditStat3, .left = 360, .top = 312, .width = 97, .height = 17,
+     .face = BoldUnder15, .limit = 20, .tab = 29, .speech = "Name of counter 3"},
+    {.kind = Number, .field = EditAditStat3, .left = 458, .top = 312, .width = 87, .height = 24,
+     .face = Plain13, .tab = 32, .speech = "Counter 3"},
+    {.name = "ScrollerAditStat3", .kind = Spin, .steps = EditAditStat3, .spin_min = -10000,
+     .spin_max = 10000, .speech = "Step Counter 3"},
 
     // Dice panel.
-    Panel(D, "PanelDice", 352, 344, 217, 121, "Dice"),
-    Label(D, "LabelDice", 96, 8, 41, 16, "Dice :", BoldUnder13),
-    Dice(D, EditDie1, "EditDie1", 48, 38, 33, 21, Bold11, 14, "First die"),
-    Dice(D, EditDie2, "EditDie2", 120, 38, 33, 21, Window, 15, "Second die"),
-    Status(D, LabelSumDie, "LabelSumDie", 168, 40, 5, 16, Bold13),
-    Button(D, "BtnDie1", 40, 72, 49, 25, "Roll 1 die", Window, 16, BtnDie1Click),
-    Button(D, "BtnDie2", 112, 72, 49, 25, "Roll 2 die", Window, 17, BtnDie2Click),
+    {.name = "PanelDice", .kind = Panel, .in = PanelDice, .left = 352, .top = 344, .width = 217,
+     .height = 121, .speech = "Dice"},
+    {.name = "LabelDice", .kind = Label, .in = PanelDice, .left = 96, .top = 8, .width = 41,
+     .height = 16, .text = "Dice :", .face = BoldUnder13},
+    {.kind = Dice, .field = EditDie1, .in = PanelDice, .left = 48, .top = 38, .width = 33,
+     .height = 21, .face = Bold11, .limit = 2, .tab = 14, .speech = "First die"},
+    {.kind = Dice, .field = EditDie2, .in = PanelDice, .left = 120, .top = 38, .width = 33,
+     .height = 21, .limit = 2, .tab = 15, .speech = "Second die"},
+    {.kind = Label, .field = LabelSumDie, .in = PanelDice, .left = 168, .top = 40, .width = 5,
+     .height = 16, .face = Bold13},
+    {.name = "BtnDie1", .kind = Button, .in = PanelDice, .left = 40, .top = 72, .width = 49,
+     .height = 25, .text = "Roll 1 die", .tab = 16, .click = BtnDie1Click},
+    {.name = "BtnDie2", .kind = Button, .in = PanelDice, .left = 112, .top = 72, .width = 49,
+     .height = 25, .text = "Roll 2 die", .tab = 17, .click = BtnDie2Click},
 
     // Combat panel: the enemy's row, the enemy's Stamina, the outcome, your row, and the
     // side enemy's row; attack strengths in a column under "AS :".
-    Panel(C, "PanelCombat", 8, 240, 313, 225, "Combat"),
-    Label(C, "LabelCombat", 96, 8, 62, 16, "Combat :", BoldUnder13),
-    Status(C, LabelDbl2, "LabelDbl2", 187, 8, 3, 13, Window),
-    Status(C, LabelDbl1, "LabelDbl1", 203, 24, 3, 13, Window),
-    Label(C, "LabelESkill", 113, 32, 31, 16, "Skill :", Under15),
-    Label(C, "LabelAS", 182, 32, 24, 16, "AS :", Under15Narrow),
-    Name(C, ELableEnemy, "ELableEnemy", 8, 56, 89, 17, Bold15, 7, 20, "Enemy name"),
-    Number(C, EditESkill, "EditESkill", 104, 52, 33, 24, Bold13, 18, "Enemy Skill"),
-    Spin(C, "ScrollESkill", 137, 52, 15, 24, -10, 30, "Step Enemy Skill"),
-    Status(C, LabelEAS, "LabelEAS", 187, 56, 5, 16, Bold15),
-    Button(C, "BtnAttack", 240, 56, 57, 25, "Attack !", Window, 23, BtnAttackClick),
-    Label(C, "LabelEStam", 33, 88, 55, 16, "Stamina :", Under15),
-    Number(C, EditEStam, "EditEStam", 104, 84, 33, 24, Plain13, 25, "Enemy Stamina"),
-    Spin(C, "ScrollEStam", 137, 84, 15, 24, 0, 50, "Step Enemy Stamina"),
-    Status(C, LabelOutcome, "LabelOutcome", 174, 104, 5, 16, Bold15),
-    Label(C, "LabelASMod", 89, 120, 75, 16, "AS Modifier :", Under15),
-    Label(C, "LabelYou", 40, 144, 28, 16, "You", Bold13),
-    Number(C, EditASMod, "EditASMod", 104, 140, 33, 24, Plain13, 19, "Attack strength modifier"),
-    Spin(C, "ScrollASMod", 137, 140, 15, 24, -10, 30, "Step Attack strength modifier"),
-    Status(C, LabelYAS, "LabelYAS", 187, 144, 5, 16, Bold15),
-    Button(C, "BtnCombatLuck", 232, 144, 73, 25, "Use Luck", Plain13, 26, BtnCombatLuckClick),
-    Label(C, "LabelESkill2", 113, 168, 31, 16, "Skill :", Under15),
-    Name(C, ELableEnemy2, "ELableEnemy2", 8, 192, 89, 17, Bold15, 7, 21, "Side enemy name"),
-    Number(C, EditESkill2, "EditESkill2", 104, 188, 33, 24, Plain13, 22, "Side enemy Skill"),
-    Spin(C, "ScrollESkill2", 137, 188, 15, 24, -10, 30, "Step Side enemy Skill"),
-    Status(C, LabelEAS2, "LabelEAS2", 187, 192, 5, 16, Bold15),
-    Button(C, "BtnDefend", 240, 192, 57, 25, "Defend !", Window, 24, BtnDefendClick),
+    {.name = "PanelCombat", .kind = Panel, .in = PanelCombat, .left = 8, .top = 240, .width = 313,
+     .height = 225, .speech = "Combat"},
+    {.name = "LabelCombat", .kind = Label, .in = PanelCombat, .left = 96, .top = 8, .width = 62,
+     .height = 16, .text = "Combat :", .face = BoldUnder13},
+    {.kind = Label, .field = LabelDbl2, .in = PanelCombat, .left = 187, .top = 8, .width = 3,
+     .height = 13},
+    {.kind = Label, .field = LabelDbl1, .in = PanelCombat, .left = 203, .top = 24, .width = 3,
+     .height = 13},
+    {.name = "LabelESkill", .kind = Label, .in = PanelCombat, .left = 113, .top = 32, .width = 31,
+     .height = 16, .text = "Skill :", .face = Under15},
+    {.name = "LabelAS", .kind = Label, .in = PanelCombat, .left = 182, .top = 32, .width = 24,
+     .height = 16, .text = "AS :", .face = Under15Narrow},
+    {.kind = Name, .field = ELableEnemy, .in = PanelCombat, .left = 8, .top = 56, .width = 89,
+     .height = 17, .face = Bold15, .limit = 7, .tab = 20, .speech = "Enemy name"},
+    {.kind = Number, .field = EditESkill, .in = PanelCombat, .left = 104, .top = 52, .width = 33,
+     .height = 24, .face = Bold13, .tab = 18, .speech = "Enemy Skill"},
+    {.name = "ScrollESkill", .kind = Spin, .steps = EditESkill, .spin_min = -10, .spin_max = 30,
+     .speech = "Step Enemy Skill"},
+    {.kind = Label, .field = LabelEAS, .in = PanelCombat, .left = 187, .top = 56, .width = 5,
+     .height = 16, .face = Bold15},
+    {.name = "BtnAttack", .kind = Button, .in = PanelCombat, .left = 240, .top = 56, .width = 57,
+     .height = 25, .text = "Attack !", .tab = 23, .click = BtnAttackClick},
+    {.name = "LabelEStam", .kind = Label, .in = PanelCombat, .left = 33, .top = 88, .width = 55,
+     .height = 16, .text = "Stamina :", .face = Under15},
+    {.kind = Number, .field = EditEStam, .in = PanelCombat, .left = 104, .top = 84, .width = 33,
+     .height = 24, .face = Plain13, .tab = 25, .speech = "Enemy Stamina"},
+    {.name = "ScrollEStam", .kind = Spin, .steps = EditEStam, .spin_min = 0, .spin_max = 50,
+     .speech = "Step Enemy Stamina"},
+    {.kind = Label, .field = LabelOutcome, .in = PanelCombat, .left = 174, .top = 104, .width = 5,
+     .height = 16, .face = Bold15},
+    {.name = "LabelASMod", .kind = Label, .in = PanelCombat, .left = 89, .top = 120, .width = 75,
+     .height = 16, .text = "AS Modifier :", .face = Under15},
+    {.name = "LabelYou", .kind = Label, .in = PanelCombat, .left = 40, .top = 144, .width = 28,
+     .height = 16, .text = "You", .face = Bold13},
+    {.kind = Number, .field = EditASMod, .in = PanelCombat, .left = 104, .top = 140, .width = 33,
+     .height = 24, .face = Plain13, .tab = 19, .speech = "Attack strength modifier"},
+    {.name = "ScrollASMod", .kind = Spin, .steps = EditASMod, .spin_min = -10, .spin_max = 30,
+     .speech = "Step Attack strength modifier"},
+    {.kind = Label, .field = LabelYAS, .in = PanelCombat, .left = 187, .top = 144, .width = 5,
+     .height = 16, .face = Bold15},
+    {.name = "BtnCombatLuck", .kind = Button, .in = PanelCombat, .left = 232, .top = 144,
+     .width = 73, .height = 25, .text = "Use Luck", .face = Plain13, .tab = 26,
+     .click = BtnCombatLuckClick},
+    {.name = "LabelESkill2", .kind = Label, .in = PanelCombat, .left = 113, .top = 168, .width = 31,
+     .height = 16, .text = "Skill :", .face = Under15},
+    {.kind = Name, .field = ELableEnemy2, .in = PanelCombat, .left = 8, .top = 192, .width = 89,
+     .height = 17, .face = Bold15, .limit = 7, .tab = 21, .speech = "Side enemy name"},
+    {.kind = Number, .field = EditESkill2, .in = PanelCombat, .left = 104, .top = 188, .width = 33,
+     .height = 24, .face = Plain13, .tab = 22, .speech = "Side enemy Skill"},
+    {.name = "ScrollESkill2", .kind = Spin, .steps = EditESkill2, .spin_min = -10, .spin_max = 30,
+     .speech = "Step Side enemy Skill"},
+    {.kind = Label, .field = LabelEAS2, .in = PanelCombat, .left = 187, .top = 192, .width = 5,
+     .height = 16, .face = Bold15},
+    {.name = "BtnDefend", .kind = Button, .in = PanelCombat, .left = 240, .top = 192, .width = 57,
+     .height = 25, .text = "Defend !", .tab = 24, .click = BtnDefendClick},
 
     // Lower part, reached by scrolling.
-    Label(F, "LabelBackPack", 14, 488, 191, 20, "BackPack / Equipment :", BoldUnder16),
-    Label(F, "LabelNotes", 366, 488, 115, 20, "Hints / Notes :", BoldUnder16),
-    Notes(MemoBackPack, "MemoBackPack", 8, 520, 345, 233, false, 33, "Backpack"),
-    Notes(MemoNotes, "MemoNotes", 360, 520, 273, 233, true, 34, "Hints and notes"),
-    Label(F, "LabelParams", 246, 792, 103, 20, "Paramaters :", BoldUnder16),
-    Check("CBoxDbl", 216, 832, 201, 17, "Notify on Rolling a Double in combat", 35),
-    Label(F, "LabelEDmg", 209, 866, 147, 16, "Damage enemy makes :", Under15Wide),
-    Number(F, EditEDmg, "EditEDmg", 360, 862, 33, 24, Plain13, 36, "Damage the enemy makes"),
-    Spin(F, "ScrollEDmg", 393, 862, 15, 24, 0, 50, "Step Damage the enemy makes"),
-    Label(F, "LabelYDmg", 225, 898, 121, 16, "Damage you make :", Under15Wide),
-    Number(F, EditYDmg, "EditYDmg", 360, 894, 33, 24, Plain13, 37, "Damage you make"),
-    Spin(F, "ScrollYDmg", 393, 894, 15, 24, 0, 50, "Step Damage you make"),
-    Label(F, "LabelProvAdd", 241, 930, 96, 16, "Provisions add :", Under15Wide),
-    Number(F, EditProvAdd, "EditProvAdd", 360, 926, 33, 24, Plain13, 38,
-           "Stamina a provision adds"),
-    Spin(F, "ScrollProvAdd", 393, 926, 15, 24, 0, 50, "Step Stamina a provision adds"),
+    {.name = "LabelBackPack", .kind = Label, .left = 14, .top = 488, .width = 191, .height = 20,
+     .text = "BackPack / Equipment :", .face = BoldUnder16},
+    {.name = "LabelNotes", .kind = Label, .left = 366, .top = 488, .width = 115, .height = 20,
+     .text = "Hints / Notes :", .face = BoldUnder16},
+    {.kind = Notes, .field = MemoBackPack, .left = 8, .top = 520, .width = 345, .height = 233,
+     .tab = 33, .speech = "Backpack"},
+    {.kind = Notes, .field = MemoNotes, .left = 360, .top = 520, .width = 273, .height = 233,
+     .tab = 34, .speech = "Hints and notes", .both_bars = true},
+    {.name = "LabelParams", .kind = Label, .left = 246, .top = 792, .width = 103, .height = 20,
+     .text = "Paramaters :", .face = BoldUnder16},
+    {.name = "CBoxDbl", .kind = Check, .left = 216, .top = 832, .width = 201, .height = 17,
+     .text = "Notify on Rolling a Double in combat", .tab = 35},
+    {.name = "LabelEDmg", .kind = Label, .left = 209, .top = 866, .width = 147, .height = 16,
+     .text = "Damage enemy makes :", .face = Under15Wide},
+    {.kind = Number, .field = EditEDmg, .left = 360, .top = 862, .width = 33, .height = 24,
+     .face = Plain13, .tab = 36, .speech = "Damage the enemy makes"},
+    {.name = "ScrollEDmg", .kind = Spin, .steps = EditEDmg, .spin_min = 0, .spin_max = 50,
+     .speech = "Step Damage the enemy makes"},
+    {.name = "LabelYDmg", .kind = Label, .left = 225, .top = 898, .width = 121, .height = 16,
+     .text = "Damage you make :", .face = Under15Wide},
+    {.kind = Number, .field = EditYDmg, .left = 360, .top = 894, .width = 33, .height = 24,
+     .face = Plain13, .tab = 37, .speech = "Damage you make"},
+    {.name = "ScrollYDmg", .kind = Spin, .steps = EditYDmg, .spin_min = 0, .spin_max = 50,
+     .speech = "Step Damage you make"},
+    {.name = "LabelProvAdd", .kind = Label, .left = 241, .top = 930, .width = 96, .height = 16,
+     .text = "Provisions add :", .face = Under15Wide},
+    {.kind = Number, .field = EditProvAdd, .left = 360, .top = 926, .width = 33, .height = 24,
+     .face = Plain13, .tab = 38, .speech = "Stamina a provision adds"},
+    {.name = "ScrollProvAdd", .kind = Spin, .steps = EditProvAdd, .spin_min = 0, .spin_max = 50,
+     .speech = "Step Stamina a provision adds"},
     // Never shows text; as the lowest control it sets how far the window scrolls.
-    Label(F, "LabelHidden", 57, 994, 3, 16, {}, Under15Wide),
+    {.name = "LabelHidden", .kind = Label, .left = 57, .top = 994, .width = 3, .height = 16,
+     .face = Under15Wide},
 }};
 // clang-format on
 
-} // namespace
-
-const std::array<FaceSpec, kFaceCount>& Faces() {
-    return kFaces;
+constexpr const Control* RowOf(const std::array<Control, kControlCount>& rows, Field field) {
+    for (const Control& row : rows) {
+        if (row.field == field)
+            return &row;
+    }
+    return nullptr;
 }
+
+constexpr std::array<Control, kControlCount> Complete(std::array<Control, kControlCount> rows) {
+    for (Control& row : rows) {
+        if (row.field)
+            row.name = Info(*row.field).name;
+        if (row.kind == Spin && row.steps) {
+            // Attached to the right edge of its field, with the field's top and height.
+            if (const Control* number = RowOf(rows, *row.steps)) {
+                row.in = number->in;
+                row.left = number->left + number->width;
+                row.top = number->top;
+                row.width = kSpinWidth;
+                row.height = number->height;
+            }
+        }
+    }
+    return rows;
+}
+
+constexpr std::array<Control, kControlCount> kControls = Complete(kRows);
+
+// The checks below run when this file is compiled; a table that breaks one does not build.
+
+constexpr std::size_t IndexOf(std::string_view name) {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (kControls[i].name == name)
+            return i;
+    }
+    return kControls.size();
+}
+
+constexpr bool TabsAreOneToTheLastEachOnce() {
+    std::array<int, kTabStops + 1> seen{};
+    for (const Control& row : kControls) {
+        if (row.tab == 0)
+            continue;
+        if (row.tab < 1 || row.tab > static_cast<int>(kTabStops))
+            return false;
+        ++seen[static_cast<std::size_t>(row.tab)];
+    }
+    for (std::size_t tab = 1; tab <= kTabStops; ++tab) {
+        if (seen[tab] != 1)
+            return false;
+    }
+    return true;
+}
+
+constexpr bool EveryFieldShownOnce() {
+    std::array<int, kFieldCount> shown{};
+    for (const Control& row : kRows) {
+        if (!row.field)
+            continue;
+        // Its name comes from the field table, not written again.
+        if (!row.name.empty() || row.kind == Spin)
+            return false;
+        ++shown[static_cast<std::size_t>(*row.field)];
+    }
+    for (const int times : shown) {
+        if (times != 1)
+            return false;
+    }
+    return true;
+}
+
+// Every spin steps a number field built before it, and every number field has one spin.
+constexpr bool EveryNumberStepsByOneSpin() {
+    std::array<int, kFieldCount> spins{};
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const Control& row = kControls[i];
+        if (row.kind != Spin) {
+            if (row.steps)
+                return false;
+            continue;
+        }
+        if (!row.steps || row.field)
+            return false;
+        const Control* number = RowOf(kControls, *row.steps);
+        if (number == nullptr || number->kind != Number || IndexOf(number->name) > i)
+            return false;
+        ++spins[static_cast<std::size_t>(*row.steps)];
+    }
+    for (const Control& row : kControls) {
+        if (row.kind == Number && spins[static_cast<std::size_t>(*row.field)] != 1)
+            return false;
+    }
+    return true;
+}
+
+// Each kind has what its builder needs: a field where the control shows one, a typing
+// limit on names and dice, a range on spins. (Whether a button has its click the compiler
+// cannot tell: a function's address is not a constant it may compare.)
+constexpr bool EveryKindHasWhatItNeeds() {
+    for (const Control& row : kControls) {
+        const bool bound =
+            row.kind == Number || row.kind == Name || row.kind == Dice || row.kind == Notes;
+        if (bound && !row.field)
+            return false;
+        if ((row.kind == Heading || row.kind == Button || row.kind == Panel || row.kind == Check ||
+             row.kind == Spin) &&
+            row.field)
+            return false;
+        if ((row.kind == Name || row.kind == Dice) != (row.limit > 0))
+            return false;
+        if (row.kind == Spin ? row.spin_min >= row.spin_max
+                             : row.spin_min != 0 || row.spin_max != 0)
+            return false;
+        if (row.both_bars && row.kind != Notes)
+            return false;
+        // Spins, panels, notes and the check box are drawn in the window's font.
+        if ((row.kind == Spin || row.kind == Panel || row.kind == Notes || row.kind == Check) &&
+            row.face != Window)
+            return false;
+        if (row.name.empty() || row.width <= 0 || row.height <= 0)
+            return false;
+    }
+    return true;
+}
+
+// A row placed in a panel comes after the panel's own row, so the panel exists to hold it.
+constexpr bool PanelsComeFirst() {
+    std::array<bool, kInCount> built{true, false, false};
+    for (const Control& row : kControls) {
+        if (row.kind == Panel) {
+            if (row.in == Form || built[static_cast<std::size_t>(row.in)])
+                return false;
+            built[static_cast<std::size_t>(row.in)] = true;
+        } else if (!built[static_cast<std::size_t>(row.in)]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool NamesAreUnique() {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (IndexOf(kControls[i].name) != i)
+            return false;
+    }
+    return true;
+}
+
+static_assert(TabsAreOneToTheLastEachOnce(), "tab numbers run from 1 to 43, each once");
+static_assert(EveryFieldShownOnce(), "every field is shown by exactly one control");
+static_assert(EveryNumberStepsByOneSpin(),
+              "every spin steps a number field built before it, and every number field has "
+              "exactly one spin");
+static_assert(EveryKindHasWhatItNeeds(), "each row has what its kind needs");
+static_assert(PanelsComeFirst(), "each panel is built before the rows placed in it");
+static_assert(NamesAreUnique(), "every control has a name of its own");
+
+} // namespace
 
 const std::array<Control, kControlCount>& Controls() {
     return kControls;

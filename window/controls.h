@@ -1,8 +1,13 @@
 #pragma once
 
 // The window's controls as data: one row per control, in the order they are built.
-// TFormTovrane walks the rows once; what differs between rows is here, what differs
-// between kinds of control is in the building loop.
+// TFormTovrane walks the rows once and hands each to the builder of its kind; what
+// differs between rows is here, what differs between kinds is in the builders.
+//
+// A row bound to a sheet field takes its name from the field table, and a spin row takes
+// its place from the number field it steps, so neither is written twice. The table checks
+// itself when it is compiled: tab numbers 1 to 43 each once, every field shown by exactly
+// one control, every number field stepped by exactly one spin, names unique.
 
 #include <array>
 #include <cstddef>
@@ -11,16 +16,17 @@
 #include <string_view>
 
 #include "sheet/sheet.h"
+#include "window/faces.h"
 
 namespace tovrane {
 
 enum class Kind : std::uint8_t {
     Heading, // the title, centred in its box
     Label,   // one line of text; a status text when bound to a field
-    Number,  // a number field; the Spin row that follows it holds its arrows
-    Spin,    // the arrows of the Number row just before it
+    Number,  // a number field, stepped by the Spin row that names it
+    Spin,    // the arrows at the right edge of a number field
     Name,    // a name the player can retype, drawn as a label
-    Dice,    // a die field: two characters, no arrows
+    Dice,    // a die field: typing limited, no arrows
     Button,
     Panel, // a raised frame that holds the rows placed in it
     Notes, // multi-line free text
@@ -32,63 +38,32 @@ enum class Kind : std::uint8_t {
 enum class In : std::uint8_t { Form, PanelDice, PanelCombat };
 inline constexpr std::size_t kInCount = 3;
 
-// The fonts of the window: all Liberation Sans, the metric twin of Arial, which also
-// stands in for MS Sans Serif. Sizes are in pixels. Where the face is wider than the
-// original at the same size, its stretch narrows it so that each text keeps its room.
-enum class Face : std::uint8_t {
-    Window,        // 11, everything without a font of its own
-    Heading,       // 27 bold underlined
-    Plain13,       // 13
-    Plain19,       // 19, narrowed
-    Bold11,        // 11 bold
-    Bold13,        // 13 bold
-    Bold15,        // 15 bold, narrowed
-    Bold16,        // 16 bold
-    Bold20,        // 20 bold
-    Italic13,      // 13 italic
-    Italic15,      // 15 italic, narrowed
-    Under15Narrow, // 15 underlined, narrowed most
-    Under15,       // 15 underlined, narrowed
-    Under15Wide,   // 15 underlined, narrowed least
-    BoldUnder13,   // 13 bold underlined
-    BoldUnder15,   // 15 bold underlined
-    BoldUnder16,   // 16 bold underlined
-};
-inline constexpr std::size_t kFaceCount = static_cast<std::size_t>(Face::BoldUnder16) + 1;
-
-struct FaceSpec {
-    int pixels;
-    bool bold;
-    bool italic;
-    bool underline;
-    int stretch; // percent of the face's own width
-};
-
-const std::array<FaceSpec, kFaceCount>& Faces();
-
 using Click = void (*)(TSheet&);
 
 struct Control {
-    std::string_view name; // the control's name, also its objectName
-    Kind kind;
-    In in;
-    int left;
-    int top;
-    int width;
-    int height;
-    std::string_view text; // caption; a control bound to a field starts with the field's text
-    Face face;
-    std::int32_t low;  // a spin's lowest number
-    std::int32_t high; // a spin's highest number; the most characters typed into a name or die
-    int tab;           // place in the keyboard order, from 1; 0 takes no focus
-    std::string_view speech; // the accessible name, where the text alone would not say it
-    std::optional<Field> field;
+    std::string_view name{}; // the control's name, also its objectName
+    Kind kind = Kind::Label;
+    std::optional<Field> field{}; // the sheet field the control shows; it names the control
+    std::optional<Field> steps{}; // a spin's number field, which gives it its place
+    In in = In::Form;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::string_view text{}; // caption; a control bound to a field starts with the field's text
+    Face face = Face::Window;
+    std::int32_t spin_min = 0;
+    std::int32_t spin_max = 0;
+    int limit = 0;             // the most characters the player may type into a name or die
+    int tab = 0;               // place in the keyboard order, from 1; 0 takes no focus
+    std::string_view speech{}; // the accessible name, where the text alone would not say it
     Click click = nullptr;
     bool both_bars = false; // notes with a horizontal scroll bar as well as a vertical one
 };
 
 inline constexpr std::size_t kControlCount = 101;
 inline constexpr std::size_t kTabStops = 43;
+inline constexpr int kSpinWidth = 15;
 
 const std::array<Control, kControlCount>& Controls();
 

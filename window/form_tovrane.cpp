@@ -16,6 +16,7 @@
 
 #include "sheet/dice.h"
 #include "window/controls.h"
+#include "window/faces.h"
 #include "window/name_edit.h"
 #include "window/spin.h"
 
@@ -44,22 +45,24 @@ QString Utf8(std::string_view text) {
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
+// A control bound to a field starts with the field's starting text, any other with its
+// caption.
+QString StartingText(const Control& row) {
+    return Utf8(row.field ? Info(*row.field).start : row.text);
+}
+
+// What every control takes from its row before its text: name, place, font, and the name
+// a screen reader speaks where its text alone would not say what it is.
+void Dress(QWidget& widget, const Control& row, const QFont* font) {
+    widget.setObjectName(Latin1(row.name));
+    widget.setGeometry(row.left, row.top, row.width, row.height);
+    if (font != nullptr)
+        widget.setFont(*font);
+    if (!row.speech.empty())
+        widget.setAccessibleName(Latin1(row.speech));
+}
+
 } // namespace
-
-QFont FaceFont(const FaceSpec& face) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(face.pixels);
-    font.setBold(face.bold);
-    font.setItalic(face.italic);
-    font.setUnderline(face.underline);
-    if (face.stretch != 100)
-        font.setStretch(face.stretch);
-    return font;
-}
-
-QFont WindowFont() {
-    return FaceFont(Faces()[static_cast<std::size_t>(Face::Window)]);
-}
 
 TFormTovrane::TFormTovrane() {
     setObjectName(QStringLiteral("FormTovrane"));
@@ -96,103 +99,52 @@ void TFormTovrane::BuildControls(QWidget& content) {
     std::array<QFont, kFaceCount> fonts;
     for (std::size_t i = 0; i < kFaceCount; ++i)
         fonts[i] = FaceFont(Faces()[i]);
-    QPalette flat = palette();
-    flat.setColor(QPalette::Base, flat.color(QPalette::Button));
 
     std::array<QWidget*, kInCount> places{&content, nullptr, nullptr};
     std::array<QWidget*, kTabStops> tab_order{};
-    QLineEdit* number = nullptr; // the field whose arrows come next
     int right = 0;
     int bottom = 0;
 
     for (const Control& row : Controls()) {
-        QWidget* parent = row.kind == Kind::Panel ? &content : places[static_cast<int>(row.in)];
-        const QString text = row.field ? Utf8(Info(*row.field).start) : Utf8(row.text);
-        // An edit box lays its text out as soon as it has one, so it gets its text only
-        // after its font; given before, the text would be laid out twice.
-        QLineEdit* typed = nullptr;
-        TNameEdit* named = nullptr;
+        QWidget& parent = row.kind == Kind::Panel ? content : *places[static_cast<int>(row.in)];
+        const QFont* font =
+            row.face == Face::Window ? nullptr : &fonts[static_cast<std::size_t>(row.face)];
         QWidget* widget = nullptr;
         switch (row.kind) {
         case Kind::Heading:
-        case Kind::Label: {
-            auto* label = new QLabel(text, parent);
-            label->setAlignment(Qt::AlignTop |
-                                (row.kind == Kind::Heading ? Qt::AlignHCenter : Qt::AlignLeft));
-            if (row.field)
-                fields_[static_cast<std::size_t>(*row.field)] = label;
-            widget = label;
+        case Kind::Label:
+            widget = BuildLabel(row, parent, font);
             break;
-        }
         case Kind::Number:
-        case Kind::Dice: {
-            auto* edit = new QLineEdit(parent);
-            if (row.kind == Kind::Dice)
-                edit->setMaxLength(row.high);
-            else
-                number = edit;
-            fields_[static_cast<std::size_t>(*row.field)] = edit;
-            typed = edit;
-            widget = edit;
+        case Kind::Dice:
+            widget = BuildNumber(row, parent, font);
             break;
-        }
         case Kind::Spin:
-            widget = new TSpin(*number, row.low, row.high, parent);
+            widget = BuildSpin(row, parent);
             break;
-        case Kind::Name: {
-            auto* name = new TNameEdit(QString(), row.high, parent);
-            name->setPalette(flat);
-            fields_[static_cast<std::size_t>(*row.field)] = name;
-            named = name;
-            widget = name;
+        case Kind::Name:
+            widget = BuildName(row, parent, font);
             break;
-        }
-        case Kind::Button: {
-            auto* button = new QPushButton(text, parent);
-            connect(button, &QPushButton::clicked, this,
-                    [this, click = row.click] { click(*this); });
-            widget = button;
+        case Kind::Button:
+            widget = BuildButton(row, parent, font);
             break;
-        }
-        case Kind::Panel: {
-            auto* panel = new QFrame(parent);
-            panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-            panel->setLineWidth(1);
-            places[static_cast<int>(row.in)] = panel;
-            widget = panel;
+        case Kind::Panel:
+            widget = BuildPanel(row, parent);
+            places[static_cast<int>(row.in)] = widget;
             break;
-        }
-        case Kind::Notes: {
-            auto* notes = new QPlainTextEdit(parent);
-            notes->setTabChangesFocus(true);
-            notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            notes->setHorizontalScrollBarPolicy(row.both_bars ? Qt::ScrollBarAlwaysOn
-                                                              : Qt::ScrollBarAlwaysOff);
-            fields_[static_cast<std::size_t>(*row.field)] = notes;
-            widget = notes;
+        case Kind::Notes:
+            widget = BuildNotes(row, parent, font);
             break;
-        }
         case Kind::Check:
-            doubles_ = new QCheckBox(text, parent);
-            widget = doubles_;
+            widget = BuildCheck(row, parent, font);
             break;
         }
 
-        widget->setObjectName(Latin1(row.name));
-        widget->setGeometry(row.left, row.top, row.width, row.height);
-        if (row.face != Face::Window)
-            widget->setFont(fonts[static_cast<std::size_t>(row.face)]);
-        if (typed != nullptr)
-            typed->setText(text);
-        if (named != nullptr)
-            named->SetName(text);
-        if (!row.speech.empty())
-            widget->setAccessibleName(Latin1(row.speech));
         if (row.tab > 0)
             tab_order[static_cast<std::size_t>(row.tab - 1)] = widget;
         else
             widget->setFocusPolicy(Qt::NoFocus);
-        if (parent == &content) {
+        if (&parent == &content) {
             right = std::max(right, row.left + row.width);
             bottom = std::max(bottom, row.top + row.height);
         }
@@ -202,6 +154,79 @@ void TFormTovrane::BuildControls(QWidget& content) {
     content.resize(right, bottom);
     for (std::size_t i = 1; i < tab_order.size(); ++i)
         QWidget::setTabOrder(tab_order[i - 1], tab_order[i]);
+}
+
+QWidget* TFormTovrane::BuildLabel(const Control& row, QWidget& parent, const QFont* font) {
+    auto* label = new QLabel(&parent);
+    Dress(*label, row, font);
+    label->setAlignment(Qt::AlignTop |
+                        (row.kind == Kind::Heading ? Qt::AlignHCenter : Qt::AlignLeft));
+    label->setText(StartingText(row));
+    if (row.field)
+        fields_[static_cast<std::size_t>(*row.field)] = label;
+    return label;
+}
+
+QWidget* TFormTovrane::BuildNumber(const Control& row, QWidget& parent, const QFont* font) {
+    auto* edit = new QLineEdit(&parent);
+    Dress(*edit, row, font);
+    if (row.limit > 0)
+        edit->setMaxLength(row.limit);
+    edit->setText(StartingText(row));
+    fields_[static_cast<std::size_t>(*row.field)] = edit;
+    return edit;
+}
+
+QWidget* TFormTovrane::BuildSpin(const Control& row, QWidget& parent) {
+    auto& field = *std::get<QLineEdit*>(fields_[static_cast<std::size_t>(*row.steps)]);
+    auto* spin = new TSpin(field, row.spin_min, row.spin_max, &parent);
+    Dress(*spin, row, nullptr);
+    return spin;
+}
+
+QWidget* TFormTovrane::BuildName(const Control& row, QWidget& parent, const QFont* font) {
+    auto* name = new TNameEdit(QString(), row.limit, &parent);
+    Dress(*name, row, font);
+    QPalette flat = name->palette();
+    flat.setColor(QPalette::Base, flat.color(QPalette::Button));
+    name->setPalette(flat);
+    name->SetName(StartingText(row));
+    fields_[static_cast<std::size_t>(*row.field)] = name;
+    return name;
+}
+
+QWidget* TFormTovrane::BuildButton(const Control& row, QWidget& parent, const QFont* font) {
+    auto* button = new QPushButton(&parent);
+    Dress(*button, row, font);
+    button->setText(StartingText(row));
+    connect(button, &QPushButton::clicked, this, [this, click = row.click] { click(*this); });
+    return button;
+}
+
+QWidget* TFormTovrane::BuildPanel(const Control& row, QWidget& parent) {
+    auto* panel = new QFrame(&parent);
+    Dress(*panel, row, nullptr);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+QWidget* TFormTovrane::BuildNotes(const Control& row, QWidget& parent, const QFont* font) {
+    auto* notes = new QPlainTextEdit(&parent);
+    Dress(*notes, row, font);
+    notes->setTabChangesFocus(true);
+    notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    notes->setHorizontalScrollBarPolicy(row.both_bars ? Qt::ScrollBarAlwaysOn
+                                                      : Qt::ScrollBarAlwaysOff);
+    fields_[static_cast<std::size_t>(*row.field)] = notes;
+    return notes;
+}
+
+QWidget* TFormTovrane::BuildCheck(const Control& row, QWidget& parent, const QFont* font) {
+    doubles_ = new QCheckBox(&parent);
+    Dress(*doubles_, row, font);
+    doubles_->setText(StartingText(row));
+    return doubles_;
 }
 
 std::string TFormTovrane::Text(Field field) const {

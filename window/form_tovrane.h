@@ -3,9 +3,9 @@
 // The sheet window: the program's one window, which shows the sheet and is the sheet.
 //
 // TFormTovrane builds its 101 controls from the rows of Controls() in one pass, inside a
-// scroll area. Each field of the sheet is the text of the control of the same name, so
-// the window implements TSheet directly over its controls: a number or name field is an
-// edit box's text, a status text a label's text, notes a text box's plain text, and the
+// scroll area, each by the builder of its kind. Each field of the sheet is the text of the control
+// of the same name, so the window implements TSheet directly over its controls: a number or name
+// field is an edit box's text, a status text a label's text, notes a text box's plain text, and the
 // switch the check box's state. Each of the 14 buttons runs the operation of its name on
 // the window, which reads and writes those texts; nothing else holds a value. The first
 // show centres the window and seeds the dice. Closing it ends the program.
@@ -15,7 +15,6 @@
 #include <string_view>
 #include <variant>
 
-#include <QFont>
 #include <QWidget>
 
 #include "sheet/sheet.h"
@@ -23,6 +22,7 @@
 
 class QCheckBox;
 class QLabel;
+class QFont;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
@@ -51,6 +51,17 @@ class TFormTovrane final : public QWidget, public TSheet {
     using FieldControl = std::variant<QLineEdit*, TNameEdit*, QLabel*, QPlainTextEdit*>;
 
     void BuildControls(QWidget& content);
+    // One builder per kind of control. Each makes the control in `parent`, gives it its
+    // name, place and font (`font` is null for the window's own), and only then its text,
+    // which is thus laid out once.
+    QWidget* BuildLabel(const Control& row, QWidget& parent, const QFont* font);
+    QWidget* BuildNumber(const Control& row, QWidget& parent, const QFont* font);
+    QWidget* BuildSpin(const Control& row, QWidget& parent);
+    QWidget* BuildName(const Control& row, QWidget& parent, const QFont* font);
+    QWidget* BuildButton(const Control& row, QWidget& parent, const QFont* font);
+    QWidget* BuildPanel(const Control& row, QWidget& parent);
+    QWidget* BuildNotes(const Control& row, QWidget& parent, const QFont* font);
+    QWidget* BuildCheck(const Control& row, QWidget& parent, const QFont* font);
     void FormShow();
 
     QScrollArea* scroller_ = nullptr;
@@ -61,14 +72,5 @@ class TFormTovrane final : public QWidget, public TSheet {
 
 // The program's window while it exists.
 extern TFormTovrane* FormTovrane;
-
-// The window's own font, which every control without a face of its own is drawn in. The
-// program makes it the application's font too, before building the window: Qt then resolves
-// no family but Liberation Sans at start-up (a line edit lays its text out once in the
-// application's font before taking its own).
-QFont WindowFont();
-
-// One of the window's faces as a font.
-QFont FaceFont(const FaceSpec& face);
 
 } // namespace tovrane

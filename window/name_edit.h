@@ -16,7 +16,6 @@ class TNameEdit final : public QLineEdit {
   public:
     TNameEdit(const QString& name, int limit, QWidget* parent);
 
-    int Limit() const { return limit_; }
     // Sets the name from the program, whatever its length.
     void SetName(const QString& name);
 

@@ -1,0 +1,59 @@
+#pragma once
+
+// The window's typefaces: which faces there are, what each one is, and the font each one
+// becomes. A control names its face in the control table; everything else is here.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include <QFont>
+
+namespace tovrane {
+
+// The fonts of the window: all Liberation Sans, the metric twin of Arial, which also
+// stands in for MS Sans Serif. Sizes are in pixels. Where the face is wider than the
+// original at the same size, its stretch narrows it so that each text keeps its room.
+enum class Face : std::uint8_t {
+    Window,        // 11, everything without a font of its own
+    BoldUnder27,   // 27 bold underlined, the title
+    Plain13,       // 13
+    Plain19,       // 19, narrowed
+    Bold11,        // 11 bold
+    Bold13,        // 13 bold
+    Bold15,        // 15 bold, narrowed
+    Bold16,        // 16 bold
+    Bold20,        // 20 bold
+    Italic13,      // 13 italic
+    Italic15,      // 15 italic, narrowed
+    Under15Narrow, // 15 underlined, narrowed most
+    Under15,       // 15 underlined, narrowed
+    Under15Wide,   // 15 underlined, narrowed least
+    BoldUnder13,   // 13 bold underlined
+    BoldUnder15,   // 15 bold underlined
+    BoldUnder16,   // 16 bold underlined
+};
+inline constexpr std::size_t kFaceCount = static_cast<std::size_t>(Face::BoldUnder16) + 1;
+
+struct FaceSpec {
+    int pixels;
+    bool bold;
+    bool italic;
+    bool underline;
+    int stretch; // percent of the face's own width
+};
+
+// Every face in enum order.
+const std::array<FaceSpec, kFaceCount>& Faces();
+
+// One of the window's faces as a font.
+QFont FaceFont(const FaceSpec& face);
+QFont FaceFont(Face face);
+
+// The window's own font, which every control without a face of its own is drawn in. The
+// program makes it the application's font too, before building the window: Qt then resolves
+// no family but Liberation Sans at start-up (a line edit lays its text out once in the
+// application's font before taking its own).
+QFont WindowFont();
+
+} // namespace tovrane
