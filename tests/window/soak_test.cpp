@@ -36,6 +36,7 @@
 #include "sheet/operations.h"
 #include "tests/scripted_dice.h"
 #include "tests/window/form_fixture.h"
+#include "window/controls.h"
 
 namespace tovrane::window_test {
 namespace {
@@ -71,55 +72,46 @@ void RecordMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 }
 
 // ---------------------------------------------------------------------------------------
-// What the window has: the buttons, the arrows and the fields the player types into.
+// What the window has, from its control table: the buttons, the arrows, and the fields the
+// player types into with their typing limits.
 
-struct SpinRow {
-    std::string_view name;
-    Field field;
-    std::int32_t low;
-    std::int32_t high;
-};
+// The control that shows `field`.
+const Control& ControlOf(Field field) {
+    for (const Control& row : Controls()) {
+        if (row.field == field)
+            return row;
+    }
+    throw std::logic_error("no control shows " + std::string(Info(field).name));
+}
 
-constexpr std::array<SpinRow, 18> kSpins{{
-    {"ScrollSkill", Field::EditSkill, 0, 20},
-    {"ScrollCurSkill", Field::EditCurSkill, -10, 20},
-    {"ScrollStamina", Field::EditStamina, 0, 40},
-    {"ScrollCurStam", Field::EditCurStam, 0, 40},
-    {"ScrollLuck", Field::EditLuck, 0, 30},
-    {"ScrollCurLuck", Field::EditCurLuck, -10, 30},
-    {"ScrollAdit", Field::EditAdit, 0, 30},
-    {"ScrollCurAdit", Field::EditCurAdit, -10, 30},
-    {"ScrollerAditStat1", Field::EditAditStat1, -10000, 10000},
-    {"ScrollerAditStat2", Field::EditAditStat2, -10000, 10000},
-    {"ScrollerAditStat3", Field::EditAditStat3, -10000, 10000},
-    {"ScrollESkill", Field::EditESkill, -10, 30},
-    {"ScrollEStam", Field::EditEStam, 0, 50},
-    {"ScrollASMod", Field::EditASMod, -10, 30},
-    {"ScrollESkill2", Field::EditESkill2, -10, 30},
-    {"ScrollEDmg", Field::EditEDmg, 0, 50},
-    {"ScrollYDmg", Field::EditYDmg, 0, 50},
-    {"ScrollProvAdd", Field::EditProvAdd, 0, 50},
-}};
+std::vector<const Control*> Spins() {
+    std::vector<const Control*> spins;
+    for (const Control& row : Controls()) {
+        if (row.kind == Kind::Spin)
+            spins.push_back(&row);
+    }
+    return spins;
+}
 
-// The names and how many characters the player may type into each.
-struct NameRow {
-    Field field;
-    int limit;
-};
-
-constexpr std::array<NameRow, 6> kNames{{
-    {Field::ELabelAdition, 7},
-    {Field::ELableEnemy, 7},
-    {Field::ELableEnemy2, 7},
-    {Field::ELabelAditStat1, 20},
-    {Field::ELabelAditStat2, 20},
-    {Field::ELabelAditStat3, 20},
-}};
+// The window's buttons, each with the operation of its name in the list of operations; not
+// through the table's own binding, so that a button bound to another operation shows.
+std::vector<Operation> Buttons() {
+    std::vector<Operation> buttons;
+    for (const Control& row : Controls()) {
+        if (row.kind != Kind::Button)
+            continue;
+        const auto* found = std::find_if(
+            kOperations.begin(), kOperations.end(),
+            [&row](const Operation& operation) { return operation.button == row.name; });
+        if (found == kOperations.end())
+            throw std::logic_error(std::string(row.name) + " has no operation of its name");
+        buttons.push_back(*found);
+    }
+    return buttons;
+}
 
 constexpr std::array<std::int64_t, 6> kEdges{INT32_MAX, INT32_MAX - 1, INT32_MAX - 3,
                                              INT32_MIN, INT32_MIN + 1, INT32_MIN + 3};
-
-constexpr int kDieLength = 2; // a die field takes two characters
 
 std::size_t Index(Field field) {
     return static_cast<std::size_t>(field);
@@ -426,15 +418,16 @@ class Soak : public FormTest {
         }
     }
 
-    void ClickArrow(const SpinRow& spin, bool up) {
+    void ClickArrow(const tovrane::Control& spin, bool up) {
         step_ = Step(std::string("click ") + (up ? "up " : "down ") + std::string(spin.name));
         ++clicks_;
         Texts expected = Snapshot();
-        const std::int64_t now = Number(expected, spin.field);
+        const Field field = spin.steps.value();
+        const std::int64_t now = Number(expected, field);
         const std::int64_t next =
-            std::clamp<std::int64_t>(now + (up ? 1 : -1), spin.low, spin.high);
+            std::clamp<std::int64_t>(now + (up ? 1 : -1), spin.spin_min, spin.spin_max);
         if (next != now)
-            Set(expected, spin.field, std::to_string(next));
+            Set(expected, field, std::to_string(next));
         QWidget& arrows = Reach(spin.name);
         const int y = up ? arrows.height() / 4 : arrows.height() * 3 / 4;
         QTest::mouseClick(&arrows, Qt::LeftButton, {}, QPoint(arrows.width() / 2, y));
@@ -554,13 +547,13 @@ class Soak : public FormTest {
         expected[Index(field)] = Form().Text(field);
         Compare(expected);
         const qsizetype after = edit.text().size();
-        if (Info(field).kind == FieldKind::Name) {
-            const auto* row = std::find_if(kNames.begin(), kNames.end(),
-                                           [field](const NameRow& n) { return n.field == field; });
-            ASSERT_NE(row, kNames.end());
-            EXPECT_LE(after, std::max<qsizetype>(row->limit, before)) << step_;
-        } else if (field == Field::EditDie1 || field == Field::EditDie2) {
-            EXPECT_LE(after, kDieLength) << step_;
+        // A name may keep a longer starting text; typing never makes it longer than its
+        // limit. A die field holds no more than its limit.
+        const tovrane::Control& row = ControlOf(field);
+        if (row.kind == Kind::Name) {
+            EXPECT_LE(after, std::max<qsizetype>(row.limit, before)) << step_;
+        } else if (row.kind == Kind::Dice) {
+            EXPECT_LE(after, row.limit) << step_;
         }
     }
 
@@ -634,6 +627,8 @@ TEST_F(Soak, HostileTextsAndThousandsOfClicksKeepEveryNumberPlainAndCloseCleanly
 
     const std::vector<QString> pieces = HostilePieces();
     const std::vector<Field> typed = TypedFields();
+    const std::vector<Operation> buttons = Buttons();
+    const std::vector<const tovrane::Control*> spins = Spins();
     std::vector<Field> numbers;
     for (const Field field : typed) {
         if (Info(field).kind == FieldKind::Number)
@@ -673,9 +668,9 @@ TEST_F(Soak, HostileTextsAndThousandsOfClicksKeepEveryNumberPlainAndCloseCleanly
             TypeInto(field, text, Way::Paste, Place::All, random);
         for (const auto click : opening)
             ClickButton(OperationOf(click));
-        for (const SpinRow& spin : kSpins) {
-            ClickArrow(spin, true);
-            ClickArrow(spin, false);
+        for (const tovrane::Control* spin : spins) {
+            ClickArrow(*spin, true);
+            ClickArrow(*spin, false);
         }
     }
     // Fights at the ends of the range: won and lost, lucky and not, with the staminas and
@@ -734,9 +729,9 @@ TEST_F(Soak, HostileTextsAndThousandsOfClicksKeepEveryNumberPlainAndCloseCleanly
     for (int i = 0; i < kSteps && !HasFailure(); ++i) {
         const int roll = std::uniform_int_distribution<int>(0, 999)(random);
         if (roll < 600) {
-            ClickButton(any(kOperations));
+            ClickButton(any(buttons));
         } else if (roll < 800) {
-            ClickArrow(any(kSpins), chance(50));
+            ClickArrow(*any(spins), chance(50));
         } else if (roll < 810) {
             ClickDoubles();
         } else if (roll < 940) {
