@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -18,6 +17,7 @@
 #include "window/controls.h"
 #include "window/faces.h"
 #include "window/name_edit.h"
+#include "window/placement.h"
 #include "window/spin.h"
 
 namespace tovrane {
@@ -28,6 +28,7 @@ namespace {
 
 // The window measures 671 x 445 with its frame. Qt sizes the inside, so the inside is
 // that less an ordinary sizeable frame: a 4 px border on each side and a 19 px caption.
+// A smaller screen gets a smaller window, and the content scrolls.
 constexpr int kOuterWidth = 671;
 constexpr int kOuterHeight = 445;
 constexpr int kBorder = 4;
@@ -72,12 +73,11 @@ TFormTovrane::TFormTovrane() {
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
     setFont(WindowFont());
-    resize(kClientWidth, kClientHeight);
+    placement_ = std::make_unique<TPlacement>(*this, QSize(kClientWidth, kClientHeight));
 
     scroller_ = new QScrollArea(this);
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setFocusPolicy(Qt::NoFocus);
-    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller_);
@@ -275,13 +275,7 @@ void TFormTovrane::FormShow() {
     if (shown_)
         return;
     shown_ = true;
-    // The frame is not known before the window is on screen, so centre the outer size
-    // that the inside was chosen for.
-    if (const QScreen* screen = this->screen()) {
-        QRect outer(0, 0, kOuterWidth, kOuterHeight);
-        outer.moveCenter(screen->availableGeometry().center());
-        move(outer.topLeft());
-    }
+    placement_->Place();
     SeedDice();
 }
 

@@ -11,6 +11,7 @@
 // show centres the window and seeds the dice. Closing it ends the program.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,6 +31,7 @@ class QScrollArea;
 namespace tovrane {
 
 class TNameEdit;
+class TPlacement;
 
 class TFormTovrane final : public QWidget, public TSheet {
   public:
@@ -64,6 +66,7 @@ class TFormTovrane final : public QWidget, public TSheet {
     QWidget* BuildCheck(const Control& row, QWidget& parent, const QFont* font);
     void FormShow();
 
+    std::unique_ptr<TPlacement> placement_;
     QScrollArea* scroller_ = nullptr;
     std::array<FieldControl, kFieldCount> fields_{};
     QCheckBox* doubles_ = nullptr;

@@ -135,9 +135,10 @@ TEST(FirstShow, CentresTheWindowOnTheScreen) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QPoint centre = form.screen()->availableGeometry().center();
     const QPoint mine = form.frameGeometry().center();
-    // Without a window manager there is no frame, and the inside sits a frame's width off.
-    EXPECT_LE(std::abs(mine.x() - centre.x()), 8);
-    EXPECT_LE(std::abs(mine.y() - centre.y()), 16);
+    // The offscreen platform tells its frame as soon as the window exists, as Windows does.
+    ASSERT_FALSE(form.windowHandle()->frameMargins().isNull());
+    EXPECT_LE(std::abs(mine.x() - centre.x()), 1);
+    EXPECT_LE(std::abs(mine.y() - centre.y()), 1);
 
     // Shown again, it stays where the player put it.
     form.move(10, 20);

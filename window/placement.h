@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include <QMarginsF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+
+class QWidget;
+
+namespace tovrane {
+
+// The inside of a window whose frame has the given margins: `wanted` or smaller, so that the
+// whole frame fits on `available`, and placed so that the frame's centre is the area's
+// centre. Sizes and places are in the window's units; the margins may be fractions of one
+// (a frame of whole device pixels at a scale factor of 1.5), and `pixel` is one device pixel
+// in those units: the place and size are rounded to device pixels when shown, so a window
+// cut down to fit keeps one pixel of room for that.
+QRect CentredInside(const QRectF& available, const QMarginsF& frame, QSize wanted, qreal pixel);
+
+// Opens a top-level window centred on its screen's available area, at most as large as
+// that area holds with the window's frame. It is made with the window, before the window
+// is shown, and places it at the first show.
+//
+// The frame is the window system's. Where it is known once the window exists (Windows),
+// it is taken from there. On X11 it is known only once the window manager has framed the
+// window, so the window manager is asked for it as soon as the window exists
+// (_NET_REQUEST_FRAME_EXTENTS); if the answer has not come by the first show, the window
+// opens placed for a usual frame and is placed once more when the answer comes, never
+// again. On Wayland the compositor places windows, so only the size is kept.
+class TPlacement {
+  public:
+    TPlacement(QWidget& window, QSize wanted);
+    ~TPlacement();
+    TPlacement(const TPlacement&) = delete;
+    TPlacement& operator=(const TPlacement&) = delete;
+
+    // Sizes and places the window; for the first show.
+    void Place();
+
+  private:
+    class FrameQuery;
+
+    QRect Inside(const QMarginsF& frame) const;
+
+    QWidget& window_;
+    QSize wanted_;
+    std::unique_ptr<FrameQuery> query_; // the window manager's answer, on X11
+};
+
+} // namespace tovrane
