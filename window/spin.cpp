@@ -15,6 +15,20 @@ namespace tovrane {
 TSpin::TSpin(QLineEdit& field, std::int32_t low, std::int32_t high, QWidget* parent)
     : QWidget(parent), field_(field), low_(low), high_(high) {
     setFocusPolicy(Qt::NoFocus);
+    // To the millisecond: a coarse timer may fire a little early, and the steps would then
+    // come at uneven times.
+    repeat_.setTimerType(Qt::PreciseTimer);
+    connect(&repeat_, &QTimer::timeout, this, &TSpin::Repeat);
+}
+
+TSpin::Half TSpin::HalfAt(QPoint point) const {
+    if (!rect().contains(point))
+        return Half::None;
+    return point.y() < height() / 2 ? Half::Up : Half::Down;
+}
+
+int TSpin::Value() const {
+    return ReadNumber(field_.text().toStdString());
 }
 
 void TSpin::paintEvent(QPaintEvent*) {
@@ -29,7 +43,7 @@ void TSpin::paintEvent(QPaintEvent*) {
         QStyleOptionButton button;
         button.initFrom(this);
         button.rect = halves[i];
-        button.state |= pressed_ == which[i] ? QStyle::State_Sunken : QStyle::State_Raised;
+        button.state |= pressed_ == which[i] && over_ ? QStyle::State_Sunken : QStyle::State_Raised;
         style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &button, &painter, this);
         QStyleOption arrow;
         arrow.initFrom(this);
@@ -43,9 +57,31 @@ void TSpin::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    pressed_ = HalfAt(event->position().toPoint().y());
+    pressed_ = HalfAt(event->position().toPoint());
+    if (pressed_ == Half::None)
+        return;
+    over_ = true;
     update();
-    Step(pressed_ == Half::Up ? 1 : -1);
+    if (StepBy(pressed_ == Half::Up ? 1 : -1))
+        repeat_.start(
+            style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, this));
+}
+
+void TSpin::mouseMoveEvent(QMouseEvent* event) {
+    if (pressed_ == Half::None)
+        return;
+    const bool over = HalfAt(event->position().toPoint()) == pressed_;
+    if (over != over_) {
+        over_ = over;
+        update();
+    }
+}
+
+void TSpin::Repeat() {
+    // The pause off the arrow keeps the pace: the next step comes at the next beat.
+    repeat_.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this));
+    if (over_ && !StepBy(pressed_ == Half::Up ? 1 : -1))
+        repeat_.stop();
 }
 
 void TSpin::mouseReleaseEvent(QMouseEvent* event) {
@@ -53,18 +89,33 @@ void TSpin::mouseReleaseEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
+    Release();
+}
+
+void TSpin::hideEvent(QHideEvent* event) {
+    // Hidden while held, the arrow would never see its release.
+    Release();
+    QWidget::hideEvent(event);
+}
+
+void TSpin::Release() {
+    repeat_.stop();
+    if (pressed_ == Half::None)
+        return;
     pressed_ = Half::None;
+    over_ = false;
     update();
 }
 
-void TSpin::Step(int by) {
+bool TSpin::StepBy(int by) {
     const std::int32_t now = ReadNumber(field_.text().toStdString());
     // Worked out wide: the field may hold any 32-bit number, the limits included.
     const std::int64_t next =
         std::clamp<std::int64_t>(std::int64_t{now} + by, std::int64_t{low_}, std::int64_t{high_});
     if (next == now)
-        return;
+        return false;
     field_.setText(QString::fromStdString(WriteNumber(next)));
+    return true;
 }
 
 } // namespace tovrane

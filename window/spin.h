@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <QTimer>
 #include <QWidget>
 
 class QLineEdit;
@@ -13,27 +14,45 @@ namespace tovrane {
 // limits and never wrapping. The number is read from the field as it stands, so the
 // arrows step from whatever the player typed or an operation wrote. They take no focus
 // and handle no keys.
+//
+// Held down, an arrow repeats as the platform's spin boxes do: one step at the press,
+// then, after the style's delay, one step at the style's rate, always by one. The repeat
+// pauses while the pointer is off the pressed arrow and ends at a limit or at the release.
 class TSpin final : public QWidget {
   public:
     TSpin(QLineEdit& field, std::int32_t low, std::int32_t high, QWidget* parent);
 
     QSize sizeHint() const override { return {15, 24}; }
 
+    int Minimum() const { return low_; }
+    int Maximum() const { return high_; }
+    // The number in the field, as the arrows read it.
+    int Value() const;
+    // Steps the field's number by `by`, kept within the limits; a number already at the
+    // limit it is stepped towards is left as it is written. Returns whether the text changed.
+    bool StepBy(int by);
+    QLineEdit& Field() const { return field_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     enum class Half { None, Up, Down };
 
-    Half HalfAt(int y) const { return y < height() / 2 ? Half::Up : Half::Down; }
-    void Step(int by);
+    Half HalfAt(QPoint point) const;
+    void Repeat();
+    void Release();
 
     QLineEdit& field_;
     std::int32_t low_;
     std::int32_t high_;
-    Half pressed_ = Half::None;
+    Half pressed_ = Half::None; // the arrow held down
+    bool over_ = false;         // whether the pointer is on the arrow held down
+    QTimer repeat_;
 };
 
 } // namespace tovrane
