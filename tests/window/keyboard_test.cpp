@@ -1,4 +1,5 @@
-// The keyboard order under real Tab presses.
+// The keyboard under real key presses: Tab backwards, out of the notes, into view, and
+// Space on a button. The order itself is held by the layout test.
 
 #include <string>
 #include <vector>
@@ -14,50 +15,6 @@
 
 namespace tovrane::window_test {
 namespace {
-
-const std::vector<std::string> kOrder{"EditSkill",
-                                      "EditStamina",
-                                      "EditLuck",
-                                      "BtnSkill",
-                                      "BtnStamina",
-                                      "BtnLuck",
-                                      "EditCurSkill",
-                                      "EditCurStam",
-                                      "EditCurLuck",
-                                      "BtnLTest",
-                                      "EditAdit",
-                                      "EditCurAdit",
-                                      "ELabelAdition",
-                                      "EditDie1",
-                                      "EditDie2",
-                                      "BtnDie1",
-                                      "BtnDie2",
-                                      "EditESkill",
-                                      "EditASMod",
-                                      "ELableEnemy",
-                                      "ELableEnemy2",
-                                      "EditESkill2",
-                                      "BtnAttack",
-                                      "BtnDefend",
-                                      "EditEStam",
-                                      "BtnCombatLuck",
-                                      "ELabelAditStat1",
-                                      "ELabelAditStat2",
-                                      "ELabelAditStat3",
-                                      "EditAditStat1",
-                                      "EditAditStat2",
-                                      "EditAditStat3",
-                                      "MemoBackPack",
-                                      "MemoNotes",
-                                      "CBoxDbl",
-                                      "EditEDmg",
-                                      "EditYDmg",
-                                      "EditProvAdd",
-                                      "BtnEat",
-                                      "BtnR1",
-                                      "BtnR2",
-                                      "BtnR3",
-                                      "BtnR4"};
 
 class Keyboard : public FormTest {
   protected:
@@ -75,16 +32,6 @@ class Keyboard : public FormTest {
         return focus == nullptr ? "(nothing)" : focus->objectName().toStdString();
     }
 };
-
-TEST_F(Keyboard, TabVisitsEveryControlInOrderAndWraps) {
-    ASSERT_EQ(QApplication::focusWidget()->objectName(), "EditSkill");
-    std::vector<std::string> visited{"EditSkill"};
-    for (std::size_t i = 1; i <= kOrder.size(); ++i)
-        visited.push_back(PressAndSeeFocus(Qt::Key_Tab));
-    std::vector<std::string> expected = kOrder;
-    expected.push_back("EditSkill");
-    EXPECT_EQ(visited, expected);
-}
 
 TEST_F(Keyboard, ShiftTabGoesBackAndWrapsToTheLast) {
     EXPECT_EQ(PressAndSeeFocus(Qt::Key_Backtab, Qt::ShiftModifier), "BtnR4");

@@ -1,14 +1,22 @@
-// How the window lays itself out: scrolling, and texts that fit their room.
+// How the window lays itself out, held to the layout written out by hand in
+// layout_table.h: every control's name, kind, panel, place, size, starting text, face,
+// limits, spin range and keyboard order; then scrolling, and texts that fit their room.
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,12 +25,326 @@
 #include "sheet/dice.h"
 #include "sheet/operations.h"
 #include "tests/window/form_fixture.h"
-#include "window/controls.h"
+#include "tests/window/layout_table.h"
+#include "window/name_edit.h"
+#include "window/spin.h"
 
 namespace tovrane::window_test {
 namespace {
 
-class Layout : public FormTest {};
+// A font column read: "15 px bold underlined"; empty is the window's 11 px regular.
+struct DesignedFace {
+    int pixels = 11;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+DesignedFace FaceOf(const DesignedControl& row) {
+    DesignedFace face;
+    std::istringstream words{std::string(row.font)};
+    std::string word;
+    while (words >> word) {
+        if (word == "bold")
+            face.bold = true;
+        else if (word == "italic")
+            face.italic = true;
+        else if (word == "underlined")
+            face.underline = true;
+        else if (word != "px")
+            face.pixels = std::stoi(word);
+    }
+    return face;
+}
+
+// A typing limit, "max 7"; none is 0.
+int MaxOf(const DesignedControl& row) {
+    return row.limits.starts_with("max ") ? std::stoi(std::string(row.limits.substr(4))) : 0;
+}
+
+// A number field's spin, from "ScrollSkill 0 to 20", placed as the design places every
+// spin: at the field's right edge, 15 px wide, with the field's top and height.
+struct DesignedSpin {
+    std::string name;
+    const DesignedControl* field;
+    int low;
+    int high;
+    QRect place;
+};
+
+std::vector<DesignedSpin> Spins() {
+    std::vector<DesignedSpin> spins;
+    for (const DesignedControl& row : kDesigned) {
+        if (row.kind != Designed::Number)
+            continue;
+        std::istringstream words{std::string(row.limits)};
+        DesignedSpin spin{{}, &row, 0, 0, {}};
+        std::string to;
+        words >> spin.name >> spin.low >> to >> spin.high;
+        if (!words || to != "to")
+            ADD_FAILURE() << "unreadable spin of " << row.name << ": " << row.limits;
+        spin.place = QRect(row.left + row.width, row.top, 15, row.height);
+        spins.push_back(spin);
+    }
+    return spins;
+}
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "left, top, width x height", as the layout writes a place and a size.
+std::string Place(const QRect& place) {
+    return std::to_string(place.left()) + ", " + std::to_string(place.top()) + ", " +
+           std::to_string(place.width()) + " x " + std::to_string(place.height());
+}
+
+std::string Name(const DesignedControl& row) {
+    return std::string(row.name);
+}
+
+class Layout : public FormTest {
+  protected:
+    // The widget a row names, or null (and a failure) when there is none.
+    QWidget* Find(std::string_view name) {
+        auto* widget = Form().findChild<QWidget*>(Q(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QWidget& Content() { return *Form().Scroller().widget(); }
+
+    // What holds a control: "the window" (its scrolled area) or a panel's name.
+    std::string Holder(const QWidget& widget) {
+        const QWidget* parent = widget.parentWidget();
+        return parent == &Content() ? "the window" : parent->objectName().toStdString();
+    }
+
+    enum class Arrow { Up, Down };
+    void ClickArrow(QWidget& arrows, Arrow arrow) {
+        const int y = arrow == Arrow::Up ? arrows.height() / 4 : arrows.height() * 3 / 4;
+        QTest::mouseClick(&arrows, Qt::LeftButton, {}, QPoint(arrows.width() / 2, y));
+    }
+};
+
+// Qt sizes the inside of a window; the window's inside is the design's outer size less an
+// ordinary sizeable frame, a 4 px border on each side and a 19 px caption.
+TEST_F(Layout, TheWindowHasItsSizeTitleFontAndColour) {
+    EXPECT_EQ(Form().width(), kDesignedOuterWidth - 2 * 4);
+    EXPECT_EQ(Form().height(), kDesignedOuterHeight - 2 * 4 - 19);
+    EXPECT_EQ(Form().windowTitle().toStdString(), "Tovrane");
+    EXPECT_EQ(Form().font().pixelSize(), 11);
+    EXPECT_FALSE(Form().font().bold());
+    EXPECT_FALSE(Form().font().italic());
+    EXPECT_EQ(Form().palette().color(QPalette::Window), Form().palette().color(QPalette::Button));
+}
+
+TEST_F(Layout, EveryControlIsThereWithItsKindAndPanel) {
+    std::vector<std::string> designed;
+    for (const DesignedControl& row : kDesigned) {
+        designed.push_back(Name(row));
+        QWidget* widget = Find(row.name);
+        if (widget == nullptr)
+            continue;
+        EXPECT_EQ(Holder(*widget), row.panel.empty() ? "the window" : std::string(row.panel))
+            << row.name;
+        switch (row.kind) {
+        case Designed::Label:
+            EXPECT_NE(qobject_cast<QLabel*>(widget), nullptr) << row.name << " is a label";
+            break;
+        case Designed::Number:
+        case Designed::Die: {
+            auto* edit = qobject_cast<QLineEdit*>(widget);
+            ASSERT_NE(edit, nullptr) << row.name << " is an edit box";
+            EXPECT_EQ(dynamic_cast<TNameEdit*>(edit), nullptr) << row.name;
+            EXPECT_TRUE(edit->hasFrame()) << row.name;
+            break;
+        }
+        case Designed::Name: {
+            auto* name = dynamic_cast<TNameEdit*>(widget);
+            ASSERT_NE(name, nullptr) << row.name << " is a name field";
+            EXPECT_FALSE(name->hasFrame()) << row.name;
+            EXPECT_EQ(name->palette().color(QPalette::Base),
+                      name->palette().color(QPalette::Button))
+                << row.name << " is painted in the face colour";
+            break;
+        }
+        case Designed::Button:
+            EXPECT_NE(qobject_cast<QPushButton*>(widget), nullptr) << row.name << " is a button";
+            break;
+        case Designed::Panel: {
+            auto* panel = qobject_cast<QFrame*>(widget);
+            ASSERT_NE(panel, nullptr) << row.name << " is a panel";
+            EXPECT_EQ(panel->frameShape(), QFrame::Panel) << row.name;
+            EXPECT_EQ(panel->frameShadow(), QFrame::Raised) << row.name;
+            EXPECT_EQ(panel->lineWidth(), 1) << row.name;
+            break;
+        }
+        case Designed::Notes: {
+            auto* notes = qobject_cast<QPlainTextEdit*>(widget);
+            ASSERT_NE(notes, nullptr) << row.name << " is a notes box";
+            EXPECT_EQ(notes->lineWrapMode(), QPlainTextEdit::WidgetWidth) << row.name;
+            EXPECT_EQ(notes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn) << row.name;
+            EXPECT_EQ(notes->horizontalScrollBarPolicy(), row.limits == "both scroll bars"
+                                                              ? Qt::ScrollBarAlwaysOn
+                                                              : Qt::ScrollBarAlwaysOff)
+                << row.name;
+            break;
+        }
+        case Designed::Check:
+            EXPECT_NE(qobject_cast<QCheckBox*>(widget), nullptr) << row.name << " is a check box";
+            break;
+        }
+    }
+    for (const DesignedSpin& spin : Spins()) {
+        designed.push_back(spin.name);
+        QWidget* widget = Find(spin.name);
+        if (widget == nullptr)
+            continue;
+        EXPECT_NE(dynamic_cast<TSpin*>(widget), nullptr) << spin.name << " is a spin";
+        EXPECT_EQ(Holder(*widget),
+                  spin.field->panel.empty() ? "the window" : std::string(spin.field->panel))
+            << spin.name << " sits beside " << spin.field->name;
+    }
+
+    // And nothing else: the window and its panels hold only the designed controls.
+    std::vector<std::string> built;
+    for (QWidget* holder : {&Content(), Form().findChild<QWidget*>("PanelDice"),
+                            Form().findChild<QWidget*>("PanelCombat")}) {
+        ASSERT_NE(holder, nullptr);
+        for (QWidget* child : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            built.push_back(child->objectName().toStdString());
+    }
+    std::sort(designed.begin(), designed.end());
+    std::sort(built.begin(), built.end());
+    EXPECT_EQ(built, designed);
+    EXPECT_EQ(designed.size(), 101u);
+}
+
+TEST_F(Layout, EveryControlSitsInItsPlace) {
+    for (const DesignedControl& row : kDesigned) {
+        if (QWidget* widget = Find(row.name)) {
+            EXPECT_EQ(Place(widget->geometry()),
+                      Place(QRect(row.left, row.top, row.width, row.height)))
+                << row.name;
+        }
+    }
+    for (const DesignedSpin& spin : Spins()) {
+        if (QWidget* widget = Find(spin.name)) {
+            EXPECT_EQ(Place(widget->geometry()), Place(spin.place)) << spin.name;
+        }
+    }
+}
+
+TEST_F(Layout, EveryControlStartsWithItsText) {
+    for (const DesignedControl& row : kDesigned) {
+        QWidget* widget = Find(row.name);
+        if (widget == nullptr)
+            continue;
+        const std::string text(row.text);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            EXPECT_EQ(label->text().toStdString(), text) << row.name;
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            EXPECT_EQ(edit->text().toStdString(), text) << row.name;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            EXPECT_EQ(button->text().toStdString(), text) << row.name;
+        } else if (auto* notes = qobject_cast<QPlainTextEdit*>(widget)) {
+            EXPECT_EQ(notes->toPlainText().toStdString(), text) << row.name;
+        }
+        if (row.limits == "starts off") {
+            auto* check = qobject_cast<QCheckBox*>(widget);
+            ASSERT_NE(check, nullptr) << row.name;
+            EXPECT_FALSE(check->isChecked()) << row.name;
+        }
+    }
+}
+
+TEST_F(Layout, EveryControlIsDrawnInItsFace) {
+    for (const DesignedControl& row : kDesigned) {
+        QWidget* widget = Find(row.name);
+        if (widget == nullptr)
+            continue;
+        const DesignedFace face = FaceOf(row);
+        const QFont font = widget->font();
+        EXPECT_EQ(font.pixelSize(), face.pixels) << row.name;
+        EXPECT_EQ(font.bold(), face.bold) << row.name << " bold";
+        EXPECT_EQ(font.italic(), face.italic) << row.name << " italic";
+        EXPECT_EQ(font.underline(), face.underline) << row.name << " underlined";
+    }
+}
+
+// Typed into from empty, a name or die takes its limit and no more; a number field takes
+// anything.
+TEST_F(Layout, TypingStopsAtEachLimit) {
+    const std::string typed(25, 'x');
+    for (const DesignedControl& row : kDesigned) {
+        if (row.kind != Designed::Number && row.kind != Designed::Name && row.kind != Designed::Die)
+            continue;
+        const int limit = MaxOf(row);
+        Type(Name(row), "");
+        Type(Name(row), typed);
+        EXPECT_EQ(Control<QLineEdit>(Name(row)).text().toStdString(),
+                  limit == 0 ? typed : typed.substr(0, static_cast<std::size_t>(limit)))
+            << row.name;
+    }
+}
+
+// Each spin steps its own field, reaches its limits and stops there.
+TEST_F(Layout, EverySpinStepsItsFieldAndStopsAtItsLimits) {
+    for (const DesignedSpin& spin : Spins()) {
+        const std::string field = Name(*spin.field);
+        auto& arrows = Control<QWidget>(spin.name);
+        Type(field, std::to_string(spin.high - 1));
+        ClickArrow(arrows, Arrow::Up);
+        EXPECT_EQ(Shown(field), std::to_string(spin.high)) << spin.name << " up to its top";
+        ClickArrow(arrows, Arrow::Up);
+        EXPECT_EQ(Shown(field), std::to_string(spin.high)) << spin.name << " up past its top";
+        Type(field, std::to_string(spin.low + 1));
+        ClickArrow(arrows, Arrow::Down);
+        EXPECT_EQ(Shown(field), std::to_string(spin.low)) << spin.name << " down to its bottom";
+        ClickArrow(arrows, Arrow::Down);
+        EXPECT_EQ(Shown(field), std::to_string(spin.low)) << spin.name << " down past its bottom";
+    }
+}
+
+// Tab from the first control visits every control in its place in the order, and wraps.
+TEST_F(Layout, TabVisitsTheControlsInTheirOrderAndWraps) {
+    std::vector<std::string> order(43);
+    for (const DesignedControl& row : kDesigned) {
+        if (row.tab > 0)
+            order.at(static_cast<std::size_t>(row.tab - 1)) = Name(row);
+    }
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    Control<QWidget>(order.front()).setFocus();
+    std::vector<std::string> visited{QApplication::focusWidget()->objectName().toStdString()};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        visited.push_back(focus == nullptr ? "(nothing)" : focus->objectName().toStdString());
+    }
+    std::vector<std::string> expected = order;
+    expected.push_back(order.front());
+    EXPECT_EQ(visited, expected);
+}
+
+// Labels, panels, spins and the scroll area take no focus, so neither Tab nor a click
+// stops on them.
+TEST_F(Layout, ControlsOutsideTheOrderTakeNoFocus) {
+    EXPECT_EQ(Form().Scroller().focusPolicy(), Qt::NoFocus);
+    for (const DesignedControl& row : kDesigned) {
+        if (row.tab == 0) {
+            if (QWidget* widget = Find(row.name)) {
+                EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus) << row.name;
+            }
+        }
+    }
+    for (const DesignedSpin& spin : Spins()) {
+        if (QWidget* widget = Find(spin.name)) {
+            EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus) << spin.name;
+        }
+    }
+}
 
 TEST_F(Layout, ScrollsDownToTheLowestControlAndNeverSideways) {
     QScrollArea& scroller = Form().Scroller();
@@ -43,25 +365,19 @@ TEST_F(Layout, ScrollsDownToTheLowestControlAndNeverSideways) {
     }
 }
 
-TEST_F(Layout, TheScrollAreaTakesNoFocus) {
-    EXPECT_EQ(Form().Scroller().focusPolicy(), Qt::NoFocus);
-    for (const char* name : {"PanelDice", "PanelCombat", "ScrollSkill", "ScrollerAditStat2",
-                             "LabelSkill", "LabelOutcome"})
-        EXPECT_EQ(Control<QWidget>(name).focusPolicy(), Qt::NoFocus) << name;
-}
-
 // Every label's starting text fits the width it is laid out with, in the font it is drawn
 // in, so nothing is clipped or runs into a neighbour.
 TEST_F(Layout, EveryLabelFitsItsWidth) {
     int labels = 0;
-    for (const tovrane::Control& row : Controls()) {
-        if ((row.kind != Kind::Label && row.kind != Kind::Heading) || row.text.empty())
+    for (const DesignedControl& row : kDesigned) {
+        if (row.kind != Designed::Label || row.text.empty())
             continue;
-        auto& label = Control<QLabel>(std::string(row.name));
+        auto& label = Control<QLabel>(Name(row));
         const int needs = label.fontMetrics().horizontalAdvance(label.text());
         EXPECT_LE(needs, label.width()) << row.name;
         // Nor is the face so much narrower that a label stops lining up with its field.
-        if (row.kind == Kind::Label) {
+        // The title is centred in its box instead.
+        if (row.name != "LabelTovrane") {
             EXPECT_GE(needs, label.width() * 3 / 4) << row.name;
         }
         ++labels;
