@@ -18,6 +18,7 @@
 #include "window/faces.h"
 #include "window/name_edit.h"
 #include "window/placement.h"
+#include "window/sheet_text.h"
 #include "window/spin.h"
 
 namespace tovrane {
@@ -231,16 +232,16 @@ QWidget* TFormTovrane::BuildCheck(const Control& row, QWidget& parent, const QFo
 
 std::string TFormTovrane::Text(Field field) const {
     return std::visit(Overloaded{
-                          [](QLineEdit* edit) { return edit->text().toStdString(); },
-                          [](TNameEdit* name) { return name->text().toStdString(); },
-                          [](QLabel* label) { return label->text().toStdString(); },
-                          [](QPlainTextEdit* notes) { return notes->toPlainText().toStdString(); },
+                          [](QLineEdit* edit) { return SheetText(edit->text()); },
+                          [](TNameEdit* name) { return SheetText(name->text()); },
+                          [](QLabel* label) { return SheetText(label->text()); },
+                          [](QPlainTextEdit* notes) { return SheetText(notes->toPlainText()); },
                       },
                       fields_[static_cast<std::size_t>(field)]);
 }
 
 void TFormTovrane::SetText(Field field, std::string_view text) {
-    const QString value = Utf8(text);
+    const QString value = WidgetText(text);
     std::visit(Overloaded{
                    [&](QLineEdit* edit) { edit->setText(value); },
                    [&](TNameEdit* name) { name->SetName(value); },
