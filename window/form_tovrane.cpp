@@ -14,10 +14,12 @@
 #include <QtMath>
 
 #include "sheet/dice.h"
+#include "window/accessibility.h"
 #include "window/controls.h"
 #include "window/faces.h"
 #include "window/name_edit.h"
 #include "window/placement.h"
+#include "window/scroll_area.h"
 #include "window/sheet_text.h"
 #include "window/spin.h"
 
@@ -53,15 +55,13 @@ QString StartingText(const Control& row) {
     return Utf8(row.field ? Info(*row.field).start : row.text);
 }
 
-// What every control takes from its row before its text: name, place, font, and the name
-// a screen reader speaks where its text alone would not say what it is.
+// What every control takes from its row before its text: name, place and font. The name a
+// screen reader speaks is given only once one listens (accessibility.h).
 void Dress(QWidget& widget, const Control& row, const QFont* font) {
     widget.setObjectName(Latin1(row.name));
     widget.setGeometry(row.left, row.top, row.width, row.height);
     if (font != nullptr)
         widget.setFont(*font);
-    if (!row.speech.empty())
-        widget.setAccessibleName(Latin1(row.speech));
 }
 
 } // namespace
@@ -76,7 +76,8 @@ TFormTovrane::TFormTovrane() {
     setFont(WindowFont());
     placement_ = std::make_unique<TPlacement>(*this, QSize(kClientWidth, kClientHeight));
 
-    scroller_ = new QScrollArea(this);
+    InstallAccessibleInterfaces();
+    scroller_ = new TScrollArea(this);
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
@@ -86,6 +87,20 @@ TFormTovrane::TFormTovrane() {
     auto* content = new QWidget(scroller_->viewport());
     BuildControls(*content);
     scroller_->setWidget(content);
+    scroller_->FollowFocus();
+
+    // The first field has the focus from the start, its text selected as Tab leaves it, so
+    // that what the player types replaces it.
+    for (const Control& row : Controls()) {
+        if (row.tab != 1)
+            continue;
+        if (auto* first = content->findChild<QLineEdit*>(Latin1(row.name))) {
+            first->setFocus();
+            first->selectAll();
+        }
+    }
+
+    spoken_ = std::make_unique<TSpokenSheet>(*this);
 
     if (FormTovrane == nullptr)
         FormTovrane = this;
@@ -94,6 +109,18 @@ TFormTovrane::TFormTovrane() {
 TFormTovrane::~TFormTovrane() {
     if (FormTovrane == this)
         FormTovrane = nullptr;
+}
+
+QScrollArea& TFormTovrane::Scroller() const {
+    return *scroller_;
+}
+
+void TFormTovrane::Press(Click click) {
+    written_.clear();
+    pressing_ = true;
+    click(*this);
+    pressing_ = false;
+    spoken_->Announce(written_);
 }
 
 void TFormTovrane::BuildControls(QWidget& content) {
@@ -200,7 +227,7 @@ QWidget* TFormTovrane::BuildButton(const Control& row, QWidget& parent, const QF
     auto* button = new QPushButton(&parent);
     Dress(*button, row, font);
     button->setText(StartingText(row));
-    connect(button, &QPushButton::clicked, this, [this, click = row.click] { click(*this); });
+    connect(button, &QPushButton::clicked, this, [this, click = row.click] { Press(click); });
     return button;
 }
 
@@ -241,6 +268,8 @@ std::string TFormTovrane::Text(Field field) const {
 }
 
 void TFormTovrane::SetText(Field field, std::string_view text) {
+    if (pressing_ && std::find(written_.begin(), written_.end(), field) == written_.end())
+        written_.push_back(field);
     const QString value = WidgetText(text);
     std::visit(Overloaded{
                    [&](QLineEdit* edit) { edit->setText(value); },

@@ -7,14 +7,16 @@
 // of the same name, so the window implements TSheet directly over its controls: a number or name
 // field is an edit box's text, a status text a label's text, notes a text box's plain text, and the
 // switch the check box's state. Each of the 14 buttons runs the operation of its name on
-// the window, which reads and writes those texts; nothing else holds a value. The first
-// show centres the window and seeds the dice. Closing it ends the program.
+// the window, which reads and writes those texts; nothing else holds a value. The window
+// notes which fields a press wrote, so that a screen reader can be told (accessibility.h).
+// The first show centres the window and seeds the dice. Closing it ends the program.
 
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <QWidget>
 
@@ -32,6 +34,8 @@ namespace tovrane {
 
 class TNameEdit;
 class TPlacement;
+class TScrollArea;
+class TSpokenSheet;
 
 class TFormTovrane final : public QWidget, public TSheet {
   public:
@@ -44,7 +48,9 @@ class TFormTovrane final : public QWidget, public TSheet {
     void SetText(Field field, std::string_view text) override;
     bool CBoxDbl() const override;
 
-    QScrollArea& Scroller() const { return *scroller_; }
+    QScrollArea& Scroller() const;
+    // The window's spoken side, for a screen reader.
+    const TSpokenSheet& Spoken() const { return *spoken_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -65,12 +71,18 @@ class TFormTovrane final : public QWidget, public TSheet {
     QWidget* BuildNotes(const Control& row, QWidget& parent, const QFont* font);
     QWidget* BuildCheck(const Control& row, QWidget& parent, const QFont* font);
     void FormShow();
+    // Runs a button's operation and then says what it wrote.
+    void Press(Click click);
 
     std::unique_ptr<TPlacement> placement_;
-    QScrollArea* scroller_ = nullptr;
+    TScrollArea* scroller_ = nullptr;
     std::array<FieldControl, kFieldCount> fields_{};
     QCheckBox* doubles_ = nullptr;
     bool shown_ = false;
+    std::unique_ptr<TSpokenSheet> spoken_;
+    // The fields the running press wrote, in the order it first wrote each.
+    std::vector<Field> written_;
+    bool pressing_ = false;
 };
 
 // The program's window while it exists.

@@ -66,6 +66,42 @@ TEST_F(Keyboard, TabScrollsTheFocusIntoView) {
     EXPECT_GT(bar.value(), 0);
 }
 
+TEST_F(Keyboard, WrappingRoundEitherWayShowsTheTop) {
+    QScrollBar& bar = *Form().Scroller().verticalScrollBar();
+    Control<QWidget>("BtnR4").setFocus();
+    bar.setValue(bar.maximum());
+    ASSERT_EQ(PressAndSeeFocus(Qt::Key_Tab), "EditSkill");
+    EXPECT_EQ(bar.value(), 0);
+    bar.setValue(bar.maximum());
+    ASSERT_EQ(PressAndSeeFocus(Qt::Key_Backtab, Qt::ShiftModifier), "BtnR4");
+    EXPECT_EQ(bar.value(), 0);
+}
+
+TEST_F(Keyboard, ShiftTabScrollsBackUpToWhatItReaches) {
+    QScrollBar& bar = *Form().Scroller().verticalScrollBar();
+    Control<QWidget>("EditEDmg").setFocus();
+    bar.setValue(bar.maximum());
+    for (const char* name : {"CBoxDbl", "MemoNotes", "MemoBackPack", "EditAditStat3"}) {
+        ASSERT_EQ(PressAndSeeFocus(Qt::Key_Backtab, Qt::ShiftModifier), name);
+        QWidget& control = Control<QWidget>(name);
+        QWidget& viewport = *Form().Scroller().viewport();
+        const QRect seen(control.mapTo(&viewport, QPoint(0, 0)), control.size());
+        EXPECT_TRUE(viewport.rect().contains(seen)) << name;
+    }
+}
+
+using Start = FormTest;
+
+TEST_F(Start, TheFirstFieldHasTheFocusWithItsTextSelected) {
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    auto& first = Control<QLineEdit>("EditSkill");
+    EXPECT_EQ(QApplication::focusWidget(), &first);
+    EXPECT_EQ(first.selectedText(), "0");
+    QTest::keyClicks(&first, "12");
+    EXPECT_EQ(first.text(), "12");
+}
+
 TEST_F(Keyboard, SpaceOnAFocusedButtonRunsIt) {
     Control<QWidget>("BtnR1").setFocus();
     Type("EditSkill", "9");
