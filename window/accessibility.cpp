@@ -97,7 +97,9 @@ bool SaidWithName(Field field) {
     });
 }
 
-// Fixed captions beside the field they caption.
+// Fixed captions beside the field they caption. A screen reader says a field by its
+// caption when it has one, so a caption takes its field's name ("Skill :" over the enemy's
+// Skill is "Enemy Skill", not the same words as the side enemy's).
 struct Caption {
     std::string_view label;
     std::string_view field;
@@ -207,9 +209,28 @@ class TAccessibleResult final : public QAccessibleWidget {
         }
     }
 
+    // A result not yet shown is not there to be read.
+    QAccessible::State state() const override {
+        QAccessible::State shown = QAccessibleWidget::state();
+        if (label_.text().isEmpty())
+            shown.invisible = true;
+        return shown;
+    }
+
   private:
     QLabel& label_;
 };
+
+// Names a control, and the caption that labels it the same.
+void Name(QWidget& control, const QString& words) {
+    control.setAccessibleName(words);
+    for (const Caption& caption : kCaptions) {
+        if (control.objectName() != Latin1(caption.field))
+            continue;
+        if (auto* label = control.parentWidget()->findChild<QLabel*>(Latin1(caption.label)))
+            label->setAccessibleName(words);
+    }
+}
 
 QAccessibleInterface* WindowInterface(const QString&, QObject* object) {
     if (object == nullptr || !object->isWidgetType())
@@ -266,7 +287,7 @@ void TSpokenSheet::Build() {
         if (row.speech.empty() || row.kind == Kind::Spin)
             continue;
         if (QWidget* control = find(row.name))
-            control->setAccessibleName(Latin1(row.speech));
+            Name(*control, Latin1(row.speech));
     }
     for (const ResultLabel& result : kResults) {
         if (!result.name.empty())
@@ -320,7 +341,7 @@ void TSpokenSheet::Rename(Field name_field) {
         QWidget* control = form_.findChild<QWidget*>(Latin1(use.control));
         if (control == nullptr)
             continue;
-        control->setAccessibleName(Latin1(use.words).arg(name));
+        Name(*control, Latin1(use.words).arg(name));
         // The field's spin goes by the field's name: tell that it changed too.
         for (QObject* sibling : control->parent()->children()) {
             auto* spin = dynamic_cast<TSpin*>(sibling);

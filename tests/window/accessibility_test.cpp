@@ -204,9 +204,11 @@ TEST_F(Spoken, PanelsAreNamedGroupsAndNothingInsideTheWindowIsAFrame) {
 }
 
 TEST_F(Spoken, ResultLabelsShowTheirTextAndCaptionsLabelTheirFields) {
+    QAccessibleInterface& total = Accessible("LabelSumDie");
+    EXPECT_TRUE(total.state().invisible) << "an empty result is there to be read";
     ScriptedDice dice{3, 4};
     Click("BtnDie2");
-    QAccessibleInterface& total = Accessible("LabelSumDie");
+    EXPECT_FALSE(total.state().invisible);
     EXPECT_EQ(total.text(QAccessible::Name), "Dice total");
     EXPECT_EQ(total.text(QAccessible::Value), "= 7");
 
@@ -220,6 +222,8 @@ TEST_F(Spoken, ResultLabelsShowTheirTextAndCaptionsLabelTheirFields) {
         const auto labelled = Accessible(field).relations(QAccessible::Label);
         ASSERT_EQ(labelled.size(), 1) << field;
         EXPECT_EQ(labelled.front().first->object(), &Control<QWidget>(caption)) << field;
+        // A screen reader says a field by its caption: the caption carries the field's name.
+        EXPECT_EQ(NameOf(caption), NameOf(field));
     }
 }
 
