@@ -66,34 +66,18 @@ constexpr std::array kNameUses{
     NameUse{ELabelAditStat3, "EditAditStat3", "%1"},
 };
 
-// The labels that show results. A number alone ("17", "= 7") does not say whose it is, so
-// it is announced after the label's name; a sentence ("You won !") is announced alone.
-struct ResultLabel {
-    Field field;
-    std::string_view name; // the enemies' are named after the enemy, above
-    bool said_with_name;
-};
-
-constexpr std::array kResults{
-    ResultLabel{LabelYAS, "Your attack strength", true},
-    ResultLabel{LabelEAS, {}, true},
-    ResultLabel{LabelEAS2, {}, true},
-    ResultLabel{LabelSumDie, "Dice total", true},
-    ResultLabel{LabelLTest, "Luck test result", false},
-    ResultLabel{LabelOutcome, "Round outcome", false},
-    ResultLabel{LabelDbl1, "Your doubles notice", false},
-    ResultLabel{LabelDbl2, "Enemy's doubles notice", false},
-};
-
-bool IsResult(const QLabel& label) {
-    return std::any_of(kResults.begin(), kResults.end(), [&label](const ResultLabel& result) {
-        return label.objectName() == Latin1(Info(result.field).name);
-    });
-}
+// The results whose text is a number: "17" or "= 7" alone does not say whose it is, so it
+// is announced after the label's name. A sentence ("You won !") is announced alone.
+constexpr std::array kSaidWithName{LabelYAS, LabelEAS, LabelEAS2, LabelSumDie};
 
 bool SaidWithName(Field field) {
-    return std::any_of(kResults.begin(), kResults.end(), [field](const ResultLabel& result) {
-        return result.field == field && result.said_with_name;
+    return std::find(kSaidWithName.begin(), kSaidWithName.end(), field) != kSaidWithName.end();
+}
+
+// A label that shows a status text of the sheet.
+bool IsResult(const QLabel& label) {
+    return std::any_of(Fields().begin(), Fields().end(), [&label](const FieldInfo& info) {
+        return info.kind == FieldKind::Status && label.objectName() == Latin1(info.name);
     });
 }
 
@@ -283,15 +267,10 @@ void TSpokenSheet::Build() {
         fields_[static_cast<std::size_t>(info.field)] = find(info.name);
 
     for (const Control& row : Controls()) {
-        // A spin goes by its field's name.
-        if (row.speech.empty() || row.kind == Kind::Spin)
+        if (row.speech.empty())
             continue;
         if (QWidget* control = find(row.name))
             Name(*control, Latin1(row.speech));
-    }
-    for (const ResultLabel& result : kResults) {
-        if (!result.name.empty())
-            fields_[static_cast<std::size_t>(result.field)]->setAccessibleName(Latin1(result.name));
     }
     for (const Caption& caption : kCaptions) {
         if (auto* label = qobject_cast<QLabel*>(find(caption.label)))

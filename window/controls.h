@@ -56,7 +56,8 @@ struct Control {
     std::int32_t spin_max = 0;
     int limit = 0;             // the most characters the player may type into a name or die
     int tab = 0;               // place in the keyboard order, from 1; 0 takes no focus
-    std::string_view speech{}; // the accessible name, where the text alone would not say it
+    std::string_view speech{}; // the accessible name, where the text alone would not say it;
+                               // a spin goes by its field's
     Click click = nullptr;
     bool both_bars = false; // notes with a horizontal scroll bar as well as a vertical one
 };
