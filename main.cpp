@@ -5,7 +5,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setDesktopFileName(QStringLiteral("tovrane"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.tovrane.Tovrane"));
     QApplication::setFont(tovrane::WindowFont());
     tovrane::TFormTovrane form;
     form.show();

@@ -22,6 +22,7 @@
 #include "window/scroll_area.h"
 #include "window/sheet_text.h"
 #include "window/spin.h"
+#include "window/window_icon.h"
 
 namespace tovrane {
 
@@ -101,6 +102,8 @@ TFormTovrane::TFormTovrane() {
     }
 
     spoken_ = std::make_unique<TSpokenSheet>(*this);
+
+    GiveIconAfterFirstPaint(*this);
 
     if (FormTovrane == nullptr)
         FormTovrane = this;

@@ -4,7 +4,8 @@
 # scale the window is checked as the window manager placed it, and the whole screen is saved
 # as a screenshot in the shots folder.
 #
-# Usage: openbox_test.sh PROGRAM SHOTS_FOLDER
+# Usage: openbox_test.sh PROGRAM SHOTS_FOLDER ICON_FOLDER
+# (ICON_FOLDER: the icon's bitmaps as the build drew them, tovrane-<size>.png)
 #
 # Each check_* function gets the scale factor, with the window's id in $window; add a check
 # by writing a function and naming it in `checks`.
@@ -12,7 +13,8 @@ set -euo pipefail
 
 program=$1
 shots=$2
-checks=(check_frame_on_screen check_frame_centred check_placed_once)
+icons=$3
+checks=(check_frame_on_screen check_frame_centred check_placed_once check_icon)
 scales=(1 1.5 2)
 # Openbox draws every frame in one theme: the extents are known before the window shows.
 # ASan makes the program slow to start; this is how long it may take to show its window.
@@ -140,6 +142,19 @@ check_placed_once() {
   echo "scale $1: the frame took $places place(s) from its mapping on"
   if ((places > 2)); then
     fail "the frame took $places places after it was mapped"
+  fi
+}
+
+# The window manager takes the window's icon from _NET_WM_ICON: it holds the program's own
+# bitmaps. The program sets it right after its first paint; once is enough to look.
+icon_property() {
+  xprop -id "$window" -notype -f _NET_WM_ICON 32c ' = $0+\n' _NET_WM_ICON
+}
+check_icon() {
+  [ "$1" = 1 ] || return 0
+  if ! wait_for eval 'icon_property | grep = >/dev/null' ||
+    ! icon_property | python3 "$(dirname "$0")/net_wm_icon_check.py" "$icons"; then
+    fail "_NET_WM_ICON does not hold the program's icon"
   fi
 }
 

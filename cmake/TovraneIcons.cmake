@@ -1,0 +1,57 @@
+# The program's icon, made at build time from packaging/tovrane.svg, the one drawing every
+# icon comes from: PNG bitmaps at each size some platform asks for (rsvg-convert), and a
+# Windows .ico of the 16, 24, 32, 48 and 256 px ones (icotool). Any other icon format comes
+# from the same bitmaps here.
+#
+#   TOVRANE_ICON_SVG     the drawing
+#   TOVRANE_ICON_SIZES   the sizes of the bitmaps, in pixels
+#   TOVRANE_WINDOW_ICON_SIZES  those the window's icon is built from (256 px would only
+#                        weigh on the window manager)
+#   TOVRANE_ICON_DIR     the folder the bitmaps are written to, as tovrane-<size>.png
+#   TOVRANE_ICON_ICO     the Windows icon
+#   tovrane_icons        a target that makes them all
+
+set(TOVRANE_ICON_SVG ${PROJECT_SOURCE_DIR}/packaging/tovrane.svg)
+set(TOVRANE_ICON_SIZES 16 24 32 48 64 128 256)
+set(TOVRANE_WINDOW_ICON_SIZES 16 24 32 48 64 128)
+set(TOVRANE_ICON_DIR ${PROJECT_BINARY_DIR}/icons)
+set(TOVRANE_ICON_ICO ${TOVRANE_ICON_DIR}/tovrane.ico)
+set(_tovrane_ico_sizes 16 24 32 48 256)
+
+find_program(TOVRANE_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(TOVRANE_ICOTOOL icotool REQUIRED)
+
+set(_tovrane_icon_pngs)
+foreach(size IN LISTS TOVRANE_ICON_SIZES)
+  set(png ${TOVRANE_ICON_DIR}/tovrane-${size}.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TOVRANE_ICON_DIR}
+    COMMAND ${TOVRANE_RSVG_CONVERT} --width=${size} --height=${size} --keep-aspect-ratio
+            --format=png --output=${png} ${TOVRANE_ICON_SVG}
+    DEPENDS ${TOVRANE_ICON_SVG}
+    COMMENT "Drawing the ${size} px icon"
+    VERBATIM)
+  list(APPEND _tovrane_icon_pngs ${png})
+endforeach()
+
+# The small sizes as plain bitmaps, which every Windows version reads; 256 px stored as PNG,
+# as Windows Vista and later expect it (a fraction of the size).
+set(_tovrane_ico_args)
+set(_tovrane_ico_depends)
+foreach(size IN LISTS _tovrane_ico_sizes)
+  if(size EQUAL 256)
+    list(APPEND _tovrane_ico_args --raw=${TOVRANE_ICON_DIR}/tovrane-${size}.png)
+  else()
+    list(APPEND _tovrane_ico_args ${TOVRANE_ICON_DIR}/tovrane-${size}.png)
+  endif()
+  list(APPEND _tovrane_ico_depends ${TOVRANE_ICON_DIR}/tovrane-${size}.png)
+endforeach()
+add_custom_command(
+  OUTPUT ${TOVRANE_ICON_ICO}
+  COMMAND ${TOVRANE_ICOTOOL} --create --output=${TOVRANE_ICON_ICO} ${_tovrane_ico_args}
+  DEPENDS ${_tovrane_ico_depends}
+  COMMENT "Packing the Windows icon"
+  VERBATIM)
+
+add_custom_target(tovrane_icons DEPENDS ${_tovrane_icon_pngs} ${TOVRANE_ICON_ICO})
