@@ -63,7 +63,11 @@ echo "display $DISPLAY"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+# Openbox announces itself before it has worked out the work area: wait for both.
+wm_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' &&
+    xprop -root _NET_WORKAREA | grep -q '='
+}
 if ! wait_for wm_running; then
   cat "$work/openbox.log" >&2
   exit 1
