@@ -1,5 +1,12 @@
 #include "window/faces.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+
 namespace tovrane {
 
 namespace {
@@ -50,6 +57,51 @@ QFont FaceFont(Face face) {
 
 QFont WindowFont() {
     return FaceFont(Face::Window);
+}
+
+bool LayoutFamilyInstalled() {
+    static const bool installed =
+        QFontInfo(WindowFont()).family() == QLatin1String("Liberation Sans");
+    return installed;
+}
+
+int InkWidth(const QFont& font, const QString& text) {
+    return QFontMetrics(font).tightBoundingRect(text).width();
+}
+
+namespace {
+
+int Measure(const QFont& font, const QString& text, bool ink) {
+    return ink ? InkWidth(font, text) : QFontMetrics(font).horizontalAdvance(text);
+}
+
+} // namespace
+
+QFont FittedFont(const QFont& font, const QString& text, int room, bool ink) {
+    const int width = Measure(font, text, ink);
+    if (width <= room || width <= 0)
+        return font;
+    const int own = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+    const int least = (own * 70 + 99) / 100;
+    int stretch = std::max(least, own * room / width);
+    QFont narrowed = font;
+    narrowed.setStretch(stretch);
+    // Hinting rounds each glyph's advance, so the measured width may still be over.
+    while (stretch > least && Measure(narrowed, text, ink) > room)
+        narrowed.setStretch(--stretch);
+    return narrowed;
+}
+
+QFont SpacedCaption(const QFont& font, const QString& text, int room) {
+    const auto spaces = static_cast<int>(text.count(QLatin1Char(' ')));
+    const int over = InkWidth(font, text) - room;
+    if (over <= 0 || spaces == 0)
+        return font;
+    const int space = QFontMetrics(font).horizontalAdvance(QLatin1Char(' '));
+    const int narrower = std::min((over + spaces - 1) / spaces, std::max(0, space - 1));
+    QFont spaced = font;
+    spaced.setWordSpacing(-narrower);
+    return spaced;
 }
 
 } // namespace tovrane

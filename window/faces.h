@@ -50,6 +50,26 @@ const std::array<FaceSpec, kFaceCount>& Faces();
 QFont FaceFont(const FaceSpec& face);
 QFont FaceFont(Face face);
 
+// Whether the window's faces resolve to Liberation Sans, the family the layout was measured
+// in. With it, every text keeps the size and stretch of its face.
+bool LayoutFamilyInstalled();
+
+// The width `text` takes in `font`, from the left of its first stroke to the right of its
+// last (a text in a control is placed by its advance, but it is its strokes that must stay
+// clear of the control's edges).
+int InkWidth(const QFont& font, const QString& text);
+
+// The font that fits `text` into `room` pixels across. Unchanged when it fits; otherwise
+// narrowed with QFont::setStretch, to the stretch its measured width asks for (and a step
+// further while the hinted text is still wider), never below 70 % of the font's own
+// stretch. `ink` measures by the strokes (InkWidth), otherwise by the advance.
+QFont FittedFont(const QFont& font, const QString& text, int room, bool ink = false);
+
+// A button's caption in its face, with room for its strokes: the space between words is
+// narrowed, never the face itself, down to a pixel's width per space. Unchanged when it
+// fits.
+QFont SpacedCaption(const QFont& font, const QString& text, int room);
+
 // The window's own font, which every control without a face of its own is drawn in. The
 // program makes it the application's font too, before building the window: Qt then resolves
 // no family but Liberation Sans at start-up (a line edit lays its text out once in the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
@@ -10,11 +11,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QtMath>
 
 #include "sheet/dice.h"
 #include "window/accessibility.h"
+#include "window/button.h"
 #include "window/controls.h"
 #include "window/faces.h"
 #include "window/name_edit.h"
@@ -43,6 +46,12 @@ constexpr int kClientHeight = kOuterHeight - 2 * kBorder - kCaption; // 418
 QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The widest frame a style draws around a button: Windows' two-line bevel.
+constexpr int kButtonFrame = 2;
+
+// A line edit keeps 2 px between its text and each side, and one more for the cursor.
+constexpr int kNameMargins = 2 * 2 + 1;
 
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -193,6 +202,16 @@ QWidget* TFormTovrane::BuildLabel(const Control& row, QWidget& parent, const QFo
     label->setAlignment(Qt::AlignTop |
                         (row.kind == Kind::Heading ? Qt::AlignHCenter : Qt::AlignLeft));
     label->setText(StartingText(row));
+    if (!LayoutFamilyInstalled() && !label->text().isEmpty()) {
+        // Another family: narrowed to its box, and as tall as its strokes and underline.
+        label->setFont(FittedFont(label->font(), label->text(), row.width));
+        const QFontMetrics metrics(label->font());
+        const int tall = metrics.ascent() +
+                         std::max(metrics.descent(), metrics.underlinePos() + metrics.lineWidth()) +
+                         1;
+        if (tall > label->height())
+            label->resize(label->width(), tall);
+    }
     if (row.field)
         fields_[static_cast<std::size_t>(*row.field)] = label;
     return label;
@@ -222,14 +241,22 @@ QWidget* TFormTovrane::BuildName(const Control& row, QWidget& parent, const QFon
     flat.setColor(QPalette::Base, flat.color(QPalette::Button));
     name->setPalette(flat);
     name->SetName(StartingText(row));
+    // Another family: the starting name narrowed to the room between the edit's margins.
+    if (!LayoutFamilyInstalled())
+        name->setFont(FittedFont(name->font(), name->text(), row.width - kNameMargins));
     fields_[static_cast<std::size_t>(*row.field)] = name;
     return name;
 }
 
 QWidget* TFormTovrane::BuildButton(const Control& row, QWidget& parent, const QFont* font) {
-    auto* button = new QPushButton(&parent);
+    auto* button = new TButton(&parent);
     Dress(*button, row, font);
     button->setText(StartingText(row));
+    // The caption's strokes keep 2 px clear of the button's frame, at most 2 px wide.
+    const int room = row.width - 2 * (kButtonFrame + 2);
+    button->setFont(LayoutFamilyInstalled()
+                        ? SpacedCaption(button->font(), button->text(), room)
+                        : FittedFont(button->font(), button->text(), room, true));
     connect(button, &QPushButton::clicked, this, [this, click = row.click] { Press(click); });
     return button;
 }
@@ -257,6 +284,11 @@ QWidget* TFormTovrane::BuildCheck(const Control& row, QWidget& parent, const QFo
     doubles_ = new QCheckBox(&parent);
     Dress(*doubles_, row, font);
     doubles_->setText(StartingText(row));
+    // A style may draw a wider box than the layout's (Adwaita does).
+    const QStyle& style = *doubles_->style();
+    const int box = style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, doubles_) +
+                    style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, doubles_);
+    doubles_->setFont(FittedFont(doubles_->font(), doubles_->text(), row.width - box));
     return doubles_;
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 namespace tovrane {
@@ -85,7 +88,24 @@ bool TNameEdit::event(QEvent* event) {
     ++in_event_;
     const bool handled = QLineEdit::event(event);
     --in_event_;
+    if (event->type() == QEvent::StyleChange)
+        KeepTextAtTheEdges();
     return handled;
+}
+
+void TNameEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    KeepTextAtTheEdges();
+}
+
+void TNameEdit::KeepTextAtTheEdges() {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect whole = rect();
+    const QRect inner = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins undo(whole.left() - inner.left(), 0, inner.right() - whole.right(), 0);
+    if (textMargins() != undo)
+        setTextMargins(undo);
 }
 
 void TNameEdit::Remember() {

@@ -28,6 +28,7 @@ class TNameEdit final : public QLineEdit {
 
   protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     class Rule;
@@ -39,6 +40,9 @@ class TNameEdit final : public QLineEdit {
         qsizetype end = 0;
     };
 
+    // A style may pad an edit box's text inside its frame (Adwaita does, by 8 px each side);
+    // a name has no frame and its text starts at its left edge, as a label's does.
+    void KeepTextAtTheEdges();
     void Remember();
     // `after` with what came in cut by the rule; the cursor goes after what was kept.
     QString Ruled(const QString& after, int& cursor) const;

@@ -1,5 +1,5 @@
 // The keyboard under real key presses: Tab backwards, out of the notes, into view, and
-// Space on a button. The order itself is held by the layout test.
+// Space, Return and Enter on a button. The order itself is held by the layout test.
 
 #include <string>
 #include <vector>
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -108,6 +109,39 @@ TEST_F(Keyboard, SpaceOnAFocusedButtonRunsIt) {
     Control<QWidget>("BtnR1").setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(Shown("EditCurSkill"), "9");
+}
+
+TEST_F(Keyboard, ReturnAndEnterPressTheFocusedButtonOncePerPress) {
+    Type("EditAditStat2", "5"); // provisions: "Eat" takes one each time it runs
+    auto& eat = Control<QWidget>("BtnEat");
+    eat.setFocus();
+    QTest::keyClick(&eat, Qt::Key_Return);
+    EXPECT_EQ(Shown("EditAditStat2"), "4");
+    QTest::keyClick(&eat, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Shown("EditAditStat2"), "3");
+
+    // Held down, the key repeats; the button does not.
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+    for (int i = 0; i < 3; ++i)
+        QApplication::sendEvent(&eat, &held);
+    QTest::keyRelease(&eat, Qt::Key_Return);
+    EXPECT_EQ(Shown("EditAditStat2"), "3");
+
+    // With a modifier it is another key.
+    QTest::keyClick(&eat, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(Shown("EditAditStat2"), "3");
+}
+
+TEST_F(Keyboard, ReturnInAFieldPressesNoButton) {
+    Type("EditAditStat2", "5");
+    for (const char* name : {"EditAditStat2", "ELabelAditStat1", "EditDie1"}) {
+        auto& field = Control<QWidget>(name);
+        field.setFocus();
+        QTest::keyClick(&field, Qt::Key_Return);
+        QTest::keyClick(&field, Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    EXPECT_EQ(Shown("EditAditStat2"), "5");
+    EXPECT_EQ(Shown("EditDie1"), "0");
 }
 
 } // namespace

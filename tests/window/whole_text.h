@@ -1,0 +1,112 @@
+#pragma once
+
+// What "every text shows whole" means, for any style and any font: each label's text fits
+// its box across and down (strokes and underline included), each name fits between its
+// edit box's margins, the switch's caption fits beside its box, and each button's caption
+// leaves its strokes 2 px clear of the frame, measured on the drawn button.
+
+#include <algorithm>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "window/faces.h"
+#include "window/form_tovrane.h"
+#include "window/name_edit.h"
+
+namespace tovrane::window_test {
+
+// The columns where a button's drawing changes with its caption: the caption's strokes.
+inline QRect CaptionInk(QPushButton& button) {
+    const QImage with = button.grab().toImage();
+    const QString text = button.text();
+    button.setText({});
+    const QImage without = button.grab().toImage();
+    button.setText(text);
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// Where a text's strokes and underline fall when drawn from the top left, with no box to cut
+// them.
+inline QRect TextInk(const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    QImage canvas(metrics.horizontalAdvance(text) + 40, 3 * metrics.height() + 10,
+                  QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(canvas.rect(), Qt::AlignTop | Qt::AlignLeft, text);
+    }
+    QRect ink;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(canvas.pixel(x, y)) != 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+inline void ExpectEveryTextWhole(TFormTovrane& form, const std::string& where) {
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        const std::string name = label->objectName().toStdString() + " " + where;
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+            << name;
+        const QRect ink = TextInk(label->font(), label->text());
+        EXPECT_LT(ink.right(), label->width()) << name;
+        // With Liberation Sans the boxes are the layout's own, in which a descender of the
+        // 15 px faces reaches a pixel below the box.
+        if (!LayoutFamilyInstalled()) {
+            EXPECT_LT(ink.bottom(), label->height()) << name << ": strokes or underline cut";
+        }
+        EXPECT_GE(label->font().stretch() == 0 ? 100 : label->font().stretch(), 70) << name;
+    }
+    for (TNameEdit* edit : form.findChildren<TNameEdit*>()) {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth = 0;
+        const QRect inside = edit->style()
+                                 ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                                 .marginsRemoved(edit->textMargins());
+        // QLineEdit keeps 2 px each side and a pixel for the cursor.
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()) + 1, inside.width() - 4)
+            << edit->objectName().toStdString() << " " << where;
+    }
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+        const QRect ink = CaptionInk(*button);
+        const int frame = 2; // the widest a style draws: Windows' bevel
+        const std::string name = button->objectName().toStdString() + " " + where;
+        ASSERT_FALSE(ink.isEmpty()) << name;
+        EXPECT_GE(ink.left(), frame + 2) << name;
+        EXPECT_LE(ink.right(), button->width() - 1 - frame - 2) << name;
+        EXPECT_GE(ink.top(), frame) << name;
+        EXPECT_LE(ink.bottom(), button->height() - 1 - frame) << name;
+    }
+    for (QCheckBox* check : form.findChildren<QCheckBox*>()) {
+        const QStyle& style = *check->style();
+        const int box = style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check) +
+                        style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check);
+        EXPECT_LE(check->fontMetrics().horizontalAdvance(check->text()), check->width() - box)
+            << where;
+    }
+}
+
+} // namespace tovrane::window_test
