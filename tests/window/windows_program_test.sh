@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# tovrane.exe as packed in the zip, under Wine through Qt's Windows platform, driven with the
+# X server's own pointer and keyboard: the window opens with its 663 x 418 inside, a click on
+# a spin's up arrow changes its field, a click on "Roll 2 die" writes the dice, and Alt+F4
+# ends the program with 0. The window is saved as SHOTS/windows-program.png.
+#
+# Usage: windows_program_test.sh PROGRAM.exe SHOTS_FOLDER
+# Needs DISPLAY (an X server without a window manager) and WINEPREFIX, as scripts/windows
+# provides them. The program runs with plain Wine: only the DLLs beside it are on its path.
+set -euo pipefail
+program=$1
+shots=$2
+if [ ! -f "$program" ]; then
+  echo "no $program: scripts/windows packs it before it runs the tests" >&2
+  exit 1
+fi
+: "${DISPLAY:?an X display}" "${WINEPREFIX:?a Wine prefix}"
+export WINEDEBUG=-all
+mkdir -p "$shots"
+work=$(mktemp -d)
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+wine "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+window=
+for _ in $(seq 600); do
+  window=$(xdotool search --onlyvisible --name '^Tovrane$' 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+if [ -z "$window" ]; then
+  cat "$work/program.log" >&2
+  echo "FAIL: no window titled Tovrane" >&2
+  exit 1
+fi
+sleep 2 # the first paint, and the icon after it
+
+# The inside of the window is the X window itself (there is no window manager to frame it).
+size=$(xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }')
+echo "window $window, inside $size"
+[ "$size" = 663x418 ] || fail "the inside is $size, not 663x418"
+
+shot() { import -window "$window" "$work/$1.png"; }
+# The number of pixels that differ between two shots in a rectangle W H X Y.
+differs() {
+  local geometry="$3x$4+$5+$6"
+  compare -metric AE <(convert "$work/$1.png" -crop "$geometry" +repage png:-) \
+    <(convert "$work/$2.png" -crop "$geometry" +repage png:-) null: 2>&1 || true
+}
+click() {
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  sleep 0.5
+}
+
+shot start
+cp "$work/start.png" "$shots/windows-program.png"
+
+# The initial Skill's up arrow (ScrollSkill at 195, 80, 15 x 28) steps EditSkill
+# (162, 80, 33 x 28).
+click 202 86
+shot spun
+changed=$(differs start spun 33 28 162 80)
+echo "EditSkill after its up arrow: $changed pixels changed"
+[ "$changed" -gt 0 ] || fail "a click on ScrollSkill's up arrow left EditSkill as it was"
+
+# "Roll 2 die" sits below the first screenful: one turn of the wheel down, then find how far
+# the view moved by matching the shots.
+xdotool mousemove --window "$window" 330 200 click 5
+sleep 0.5
+shot scrolled
+moved=
+for step in $(seq 10 10 300); do
+  if [ "$(compare -metric AE <(convert "$work/spun.png" -crop "600x100+0+$((step + 20))" +repage png:-) \
+    <(convert "$work/scrolled.png" -crop "600x100+0+20" +repage png:-) null: 2>&1 || true)" = 0 ]; then
+    moved=$step
+    break
+  fi
+done
+echo "one turn of the wheel scrolls ${moved:-an unknown number of} px"
+if [ -z "$moved" ]; then
+  fail "the wheel did not scroll the view"
+else
+  # PanelDice at 352, 344; in it BtnDie2 at 112, 72 (49 x 25), EditDie1 at 48, 38 and
+  # EditDie2 at 120, 38 (33 x 21).
+  top=$((344 - moved))
+  click $((352 + 112 + 24)) $((top + 72 + 12))
+  shot rolled
+  for left in 48 120; do
+    changed=$(differs scrolled rolled 33 21 $((352 + left)) $((top + 38)))
+    echo "die field at $left after Roll 2 die: $changed pixels changed"
+    [ "$changed" -gt 0 ] || fail "Roll 2 die left the die field at $left as it was"
+  done
+fi
+cp "$work"/{spun,scrolled,rolled}.png "$shots/" 2>/dev/null || true
+
+# Alt+F4 closes the window, and the program ends with 0.
+xdotool windowfocus --sync "$window" key alt+F4 2>/dev/null || xdotool key alt+F4
+status=
+for _ in $(seq 200); do
+  if ! kill -0 "$program_pid" 2>/dev/null; then
+    status=0
+    wait "$program_pid" || status=$?
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$status" ] && program_pid=
+if [ -z "$status" ]; then
+  fail "the program still runs 20 s after Alt+F4"
+elif [ "$status" -ne 0 ]; then
+  fail "the program ended with $status"
+else
+  echo "closed with Alt+F4, exit status 0"
+fi
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed; shots in $shots" >&2
+  exit 1
+fi
