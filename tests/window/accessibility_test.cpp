@@ -418,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"UseLuckBeforeAnyRound", {}, {}, false, {}, "BtnCombatLuck", "No change"}),
     [](const ::testing::TestParamInfo<PressCase>& info) { return info.param.title; });
 
-TEST_F(Spoken, TheSameOutcomeIsAnnouncedEachTimeAndSpaceAnnouncesToo) {
+TEST_F(Spoken, TheSameOutcomeIsAnnouncedEachTimeWhicheverKeyPresses) {
     Type("EditSkill", "9");
     ShownAnnouncements heard;
     Click("BtnR1");
@@ -426,7 +426,9 @@ TEST_F(Spoken, TheSameOutcomeIsAnnouncedEachTimeAndSpaceAnnouncesToo) {
     QWidget& restore = Control<QWidget>("BtnR1");
     restore.setFocus();
     QTest::keyClick(&restore, Qt::Key_Space);
-    EXPECT_EQ(heard.Words(), std::vector<std::string>(3, "Current Skill 9"));
+    QTest::keyClick(&restore, Qt::Key_Return);
+    QTest::keyClick(&restore, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(heard.Words(), std::vector<std::string>(5, "Current Skill 9"));
 }
 
 } // namespace
