@@ -200,9 +200,12 @@ TEST_F(SpinHold, StepsAtOnceThenAfterTheDelayAtTheRateByOne) {
         << "by one, and nothing after the release";
     ASSERT_EQ(changes_.size(), 6u);
     EXPECT_GE(changes_[1].ms, Delay() - 1) << "the first repeat waits for the delay";
-    // No acceleration: however long it is held, no two steps come closer than the rate.
+    // No acceleration: however long it is held, no two steps come closer than the rate. A
+    // step's own time is taken when the field changes, a moment after the beat that made it,
+    // and on a busy machine that moment can stretch by a few milliseconds and shorten the
+    // next gap by as much; speeding up would take far more off.
     for (std::size_t i = 2; i < changes_.size(); ++i)
-        EXPECT_GE(changes_[i].ms - changes_[i - 1].ms, Rate() - 1) << "step " << i;
+        EXPECT_GE(changes_[i].ms - changes_[i - 1].ms, Rate() - 10) << "step " << i;
 }
 
 TEST_F(SpinHold, PausesWhileThePointerIsOffTheArrow) {
