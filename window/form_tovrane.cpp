@@ -95,20 +95,15 @@ TFormTovrane::TFormTovrane() {
     layout->addWidget(scroller_);
 
     auto* content = new QWidget(scroller_->viewport());
-    BuildControls(*content);
+    QWidget* first = BuildControls(*content);
     scroller_->setWidget(content);
     scroller_->FollowFocus();
 
     // The first field has the focus from the start, its text selected as Tab leaves it, so
     // that what the player types replaces it.
-    for (const Control& row : Controls()) {
-        if (row.tab != 1)
-            continue;
-        if (auto* first = content->findChild<QLineEdit*>(Latin1(row.name))) {
-            first->setFocus();
-            first->selectAll();
-        }
-    }
+    first->setFocus();
+    if (auto* field = qobject_cast<QLineEdit*>(first))
+        field->selectAll();
 
     spoken_ = std::make_unique<TSpokenSheet>(*this);
 
@@ -135,7 +130,7 @@ void TFormTovrane::Press(Click click) {
     spoken_->Announce(written_);
 }
 
-void TFormTovrane::BuildControls(QWidget& content) {
+QWidget* TFormTovrane::BuildControls(QWidget& content) {
     std::array<QFont, kFaceCount> fonts;
     for (std::size_t i = 0; i < kFaceCount; ++i)
         fonts[i] = FaceFont(Faces()[i]);
@@ -194,6 +189,7 @@ void TFormTovrane::BuildControls(QWidget& content) {
     content.resize(right, bottom);
     for (std::size_t i = 1; i < tab_order.size(); ++i)
         QWidget::setTabOrder(tab_order[i - 1], tab_order[i]);
+    return tab_order.front();
 }
 
 QWidget* TFormTovrane::BuildLabel(const Control& row, QWidget& parent, const QFont* font) {

@@ -58,7 +58,8 @@ class TFormTovrane final : public QWidget, public TSheet {
   private:
     using FieldControl = std::variant<QLineEdit*, TNameEdit*, QLabel*, QPlainTextEdit*>;
 
-    void BuildControls(QWidget& content);
+    // Builds every control and returns the first in the keyboard order.
+    QWidget* BuildControls(QWidget& content);
     // One builder per kind of control. Each makes the control in `parent`, gives it its
     // name, place and font (`font` is null for the window's own), and only then its text,
     // which is thus laid out once.
