@@ -75,16 +75,46 @@ int Measure(const QFont& font, const QString& text, bool ink) {
     return ink ? InkWidth(font, text) : QFontMetrics(font).horizontalAdvance(text);
 }
 
+// Whether a line of `text` in `font`, centred down a box `tall` pixels high by its line's
+// height (the line edit's rule, in whole pixels), keeps its strokes and underline inside,
+// and the descenders of any text typed in its place.
+bool FitsDown(const QFont& font, const QString& text, int tall) {
+    const QFontMetrics metrics(font);
+    const QRect strokes = metrics.tightBoundingRect(text + QStringLiteral("gjpqy"));
+    int below = strokes.bottom();
+    if (font.underline())
+        below = std::max(below, metrics.underlinePos() + metrics.lineWidth() - 1);
+    const int baseline = (tall - metrics.height() + 1) / 2 + metrics.ascent();
+    return baseline + strokes.top() >= 0 && baseline + below < tall;
+}
+
+// `font` at the largest pixel size, down to 70 % of its own, that keeps `text` inside
+// `tall` pixels down.
+QFont FittedDown(const QFont& font, const QString& text, int tall) {
+    if (FitsDown(font, text, tall))
+        return font;
+    const int own = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    const int least = (own * 70 + 99) / 100;
+    QFont smaller = font;
+    for (int pixels = own - 1; pixels >= least; --pixels) {
+        smaller.setPixelSize(pixels);
+        if (FitsDown(smaller, text, tall))
+            break;
+    }
+    return smaller;
+}
+
 } // namespace
 
-QFont FittedFont(const QFont& font, const QString& text, int room, bool ink) {
-    const int width = Measure(font, text, ink);
+QFont FittedFont(const QFont& font, const QString& text, int room, bool ink, int tall) {
+    const QFont down = tall > 0 ? FittedDown(font, text, tall) : font;
+    const int width = Measure(down, text, ink);
     if (width <= room || width <= 0)
-        return font;
-    const int own = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+        return down;
+    const int own = down.stretch() == QFont::AnyStretch ? 100 : down.stretch();
     const int least = (own * 70 + 99) / 100;
     int stretch = std::max(least, own * room / width);
-    QFont narrowed = font;
+    QFont narrowed = down;
     narrowed.setStretch(stretch);
     // Hinting rounds each glyph's advance, so the measured width may still be over.
     while (stretch > least && Measure(narrowed, text, ink) > room)

@@ -63,7 +63,13 @@ int InkWidth(const QFont& font, const QString& text);
 // narrowed with QFont::setStretch, to the stretch its measured width asks for (and a step
 // further while the hinted text is still wider), never below 70 % of the font's own
 // stretch. `ink` measures by the strokes (InkWidth), otherwise by the advance.
-QFont FittedFont(const QFont& font, const QString& text, int room, bool ink = false);
+//
+// Given `tall`, the text also keeps inside that many pixels down, centred on its line as a
+// line edit centres it, and so do the descenders of any text typed in its place: where
+// strokes, descenders or underline would reach past the top or bottom, the font takes the
+// largest pixel size at which they do not, never below 70 % of its own size, and is then
+// narrowed at that size.
+QFont FittedFont(const QFont& font, const QString& text, int room, bool ink = false, int tall = 0);
 
 // A button's caption in its face, with room for its strokes: the space between words is
 // narrowed, never the face itself, down to a pixel's width per space. Unchanged when it

@@ -237,9 +237,11 @@ QWidget* TFormTovrane::BuildName(const Control& row, QWidget& parent, const QFon
     flat.setColor(QPalette::Base, flat.color(QPalette::Button));
     name->setPalette(flat);
     name->SetName(StartingText(row));
-    // Another family: the starting name narrowed to the room between the edit's margins.
+    // Another family: the starting name narrowed to the room between the edit's margins,
+    // and kept inside the box down, descenders and underline included.
     if (!LayoutFamilyInstalled())
-        name->setFont(FittedFont(name->font(), name->text(), row.width - kNameMargins));
+        name->setFont(
+            FittedFont(name->font(), name->text(), row.width - kNameMargins, false, row.height));
     fields_[static_cast<std::size_t>(*row.field)] = name;
     return name;
 }

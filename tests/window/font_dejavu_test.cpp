@@ -24,5 +24,10 @@ TEST_F(FormTest, DejaVuShowsEveryTextWhole) {
     Form().grab().save("font-dejavu.png");
 }
 
+TEST_F(FormTest, DejaVuShowsTypedNamesWhole) {
+    ASSERT_TRUE(kHidden);
+    ExpectTypedNamesWhole(Form(), "in DejaVu Sans");
+}
+
 } // namespace
 } // namespace tovrane::window_test

@@ -24,5 +24,10 @@ TEST_F(FormTest, NimbusShowsEveryTextWhole) {
     Form().grab().save("font-nimbus.png");
 }
 
+TEST_F(FormTest, NimbusShowsTypedNamesWhole) {
+    ASSERT_TRUE(kHidden);
+    ExpectTypedNamesWhole(Form(), "in Nimbus Sans");
+}
+
 } // namespace
 } // namespace tovrane::window_test

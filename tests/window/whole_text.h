@@ -1,8 +1,9 @@
 #pragma once
 
 // What "every text shows whole" means, for any style and any font: each label's text fits
-// its box across and down (strokes and underline included), each name fits between its
-// edit box's margins, the switch's caption fits beside its box, and each button's caption
+// its box across and down (strokes and underline included), each field's text fits between
+// its edit box's margins and a name shows all its ink as drawn in its box (descenders and
+// underline included), the switch's caption fits beside its box, and each button's caption
 // leaves its strokes 2 px clear of the frame, measured on the drawn button.
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTest>
 
 #include "window/faces.h"
 #include "window/form_tovrane.h"
@@ -33,6 +35,22 @@ inline QRect CaptionInk(QPushButton& button) {
     button.setText({});
     const QImage without = button.grab().toImage();
     button.setText(text);
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// Where a name's strokes and underline show inside its edit box: the pixels whose drawing
+// changes with the name.
+inline QRect NameInk(TNameEdit& edit) {
+    const QImage with = edit.grab().toImage();
+    const QString name = edit.text();
+    edit.SetName({});
+    const QImage without = edit.grab().toImage();
+    edit.SetName(name);
     QRect ink;
     for (int y = 0; y < with.height(); ++y)
         for (int x = 0; x < with.width(); ++x)
@@ -62,6 +80,19 @@ inline QRect TextInk(const QFont& font, const QString& text) {
     return ink;
 }
 
+// Drawn in its box, a name shows as much ink as it has when nothing cuts it: strokes,
+// descenders and underline, across and down.
+inline void ExpectNameWhole(TNameEdit& name, const std::string& where) {
+    const QRect shown = NameInk(name);
+    const QRect whole = TextInk(name.font(), name.text());
+    const std::string what =
+        name.objectName().toStdString() + " \"" + name.text().toStdString() + "\" " + where;
+    EXPECT_EQ(shown.width(), whole.width()) << what;
+    EXPECT_EQ(shown.height(), whole.height())
+        << what << ": strokes or underline cut, shown in rows " << shown.top() << " to "
+        << shown.bottom() << " of " << name.height();
+}
+
 inline void ExpectEveryTextWhole(TFormTovrane& form, const std::string& where) {
     for (QLabel* label : form.findChildren<QLabel*>()) {
         if (label->text().isEmpty())
@@ -78,7 +109,7 @@ inline void ExpectEveryTextWhole(TFormTovrane& form, const std::string& where) {
         }
         EXPECT_GE(label->font().stretch() == 0 ? 100 : label->font().stretch(), 70) << name;
     }
-    for (TNameEdit* edit : form.findChildren<TNameEdit*>()) {
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
         QStyleOptionFrame option;
         option.initFrom(edit);
         option.rect = edit->rect();
@@ -89,6 +120,10 @@ inline void ExpectEveryTextWhole(TFormTovrane& form, const std::string& where) {
         // QLineEdit keeps 2 px each side and a pixel for the cursor.
         EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()) + 1, inside.width() - 4)
             << edit->objectName().toStdString() << " " << where;
+        auto* name = dynamic_cast<TNameEdit*>(edit);
+        if (name == nullptr)
+            continue;
+        ExpectNameWhole(*name, where);
     }
     for (QPushButton* button : form.findChildren<QPushButton*>()) {
         const QRect ink = CaptionInk(*button);
@@ -106,6 +141,22 @@ inline void ExpectEveryTextWhole(TFormTovrane& form, const std::string& where) {
                         style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check);
         EXPECT_LE(check->fontMetrics().horizontalAdvance(check->text()), check->width() - box)
             << where;
+    }
+}
+
+// A name the player types in place of the starting one, with letters that reach low, shows
+// whole too.
+inline void ExpectTypedNamesWhole(TFormTovrane& form, const std::string& where) {
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+        auto* name = dynamic_cast<TNameEdit*>(edit);
+        if (name == nullptr)
+            continue;
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, QStringLiteral("Agility"));
+        ASSERT_EQ(name->text(), QStringLiteral("Agility"));
+        name->clearFocus();
+        ExpectNameWhole(*name, where);
     }
 }
 
