@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -13,24 +14,24 @@ namespace {
 
 // clang-format off
 constexpr std::array<FaceSpec, kFaceCount> kFaces{{
-    //  px   bold   italic underline stretch
-    {11, false, false, false, 100}, // Window
-    {27, true,  false, true,  100}, // BoldUnder27
-    {13, false, false, false, 100}, // Plain13
-    {19, false, false, false,  95}, // Plain19
-    {11, true,  false, false, 100}, // Bold11
-    {13, true,  false, false, 100}, // Bold13
-    {15, true,  false, false,  97}, // Bold15
-    {16, true,  false, false, 100}, // Bold16
-    {20, true,  false, false, 100}, // Bold20
-    {13, false, true,  false, 100}, // Italic13
-    {15, false, true,  false,  96}, // Italic15
-    {15, false, false, true,   83}, // Under15Narrow
-    {15, false, false, true,   87}, // Under15
-    {15, false, false, true,   89}, // Under15Wide
-    {13, true,  false, true,  100}, // BoldUnder13
-    {15, true,  false, true,  100}, // BoldUnder15
-    {16, true,  false, true,  100}, // BoldUnder16
+    //  family          px  bold   italic underline stretch
+    {Family::Window, 11, false, false, false, 100}, // Window
+    {Family::Title,  27, true,  false, true,  100}, // BoldUnder27
+    {Family::Window, 13, false, false, false, 100}, // Plain13
+    {Family::Window, 19, false, false, false,  95}, // Plain19
+    {Family::Window, 11, true,  false, false, 100}, // Bold11
+    {Family::Window, 13, true,  false, false, 100}, // Bold13
+    {Family::Window, 15, true,  false, false,  97}, // Bold15
+    {Family::Window, 16, true,  false, false, 100}, // Bold16
+    {Family::Window, 20, true,  false, false, 100}, // Bold20
+    {Family::Window, 13, false, true,  false, 100}, // Italic13
+    {Family::Window, 15, false, true,  false,  96}, // Italic15
+    {Family::Window, 15, false, false, true,   83}, // Under15Narrow
+    {Family::Window, 15, false, false, true,   87}, // Under15
+    {Family::Window, 15, false, false, true,   89}, // Under15Wide
+    {Family::Window, 13, true,  false, true,  100}, // BoldUnder13
+    {Family::Window, 15, true,  false, true,  100}, // BoldUnder15
+    {Family::Window, 16, true,  false, true,  100}, // BoldUnder16
 }};
 // clang-format on
 
@@ -40,13 +41,40 @@ const std::array<FaceSpec, kFaceCount>& Faces() {
     return kFaces;
 }
 
+namespace {
+
+#ifdef Q_OS_WIN
+// On Windows the layout's own families, whose widths are measured rather than tabled.
+constexpr bool kTabledStretches = false;
+#else
+constexpr bool kTabledStretches = true;
+#endif
+
+} // namespace
+
+QString FamilyName(Family family) {
+#ifdef Q_OS_WIN
+    if (family == Family::Title)
+        return QStringLiteral("Arial");
+    // MS Sans Serif comes with Windows as a bitmap font, in a few sizes only; Microsoft Sans
+    // Serif is the same design, scalable.
+    static const QString window = QFontDatabase::isSmoothlyScalable(QStringLiteral("MS Sans Serif"))
+                                      ? QStringLiteral("MS Sans Serif")
+                                      : QStringLiteral("Microsoft Sans Serif");
+    return window;
+#else
+    Q_UNUSED(family);
+    return QStringLiteral("Liberation Sans");
+#endif
+}
+
 QFont FaceFont(const FaceSpec& face) {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(FamilyName(face.family));
     font.setPixelSize(face.pixels);
     font.setBold(face.bold);
     font.setItalic(face.italic);
     font.setUnderline(face.underline);
-    if (face.stretch != 100)
+    if (kTabledStretches && face.stretch != 100)
         font.setStretch(face.stretch);
     return font;
 }
@@ -61,7 +89,7 @@ QFont WindowFont() {
 
 bool LayoutFamilyInstalled() {
     static const bool installed =
-        QFontInfo(WindowFont()).family() == QLatin1String("Liberation Sans");
+        kTabledStretches && QFontInfo(WindowFont()).family() == QLatin1String("Liberation Sans");
     return installed;
 }
 

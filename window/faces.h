@@ -11,9 +11,13 @@
 
 namespace tovrane {
 
-// The fonts of the window: all Liberation Sans, the metric twin of Arial, which also
-// stands in for MS Sans Serif. Sizes are in pixels. Where the face is wider than the
-// original at the same size, its stretch narrows it so that each text keeps its room.
+// The fonts of the window. The layout was drawn in "MS Sans Serif", with "Arial" for the
+// title. On Windows the faces take those families (or Microsoft Sans Serif, the scalable
+// MS Sans Serif, where Windows has that one only as a bitmap font); elsewhere they are all
+// Liberation Sans, the metric twin of Arial, which also stands in for MS Sans Serif. Sizes
+// are in pixels. In Liberation Sans, where a face is wider than the original at the same
+// size, the stretch in the table narrows it so that each text keeps its room; in any other
+// family each text is narrowed to its room from its measured width (FittedFont).
 enum class Face : std::uint8_t {
     Window,        // 11, everything without a font of its own
     BoldUnder27,   // 27 bold underlined, the title
@@ -35,12 +39,19 @@ enum class Face : std::uint8_t {
 };
 inline constexpr std::size_t kFaceCount = static_cast<std::size_t>(Face::BoldUnder16) + 1;
 
+// The family a face is drawn in, as the layout names it.
+enum class Family : std::uint8_t {
+    Window, // "MS Sans Serif", the window's own
+    Title,  // "Arial"
+};
+
 struct FaceSpec {
+    Family family;
     int pixels;
     bool bold;
     bool italic;
     bool underline;
-    int stretch; // percent of the face's own width
+    int stretch; // percent of the face's own width, in Liberation Sans
 };
 
 // Every face in enum order.
@@ -50,8 +61,12 @@ const std::array<FaceSpec, kFaceCount>& Faces();
 QFont FaceFont(const FaceSpec& face);
 QFont FaceFont(Face face);
 
+// The family a face asks for on this platform.
+QString FamilyName(Family family);
+
 // Whether the window's faces resolve to Liberation Sans, the family the layout was measured
-// in. With it, every text keeps the size and stretch of its face.
+// in, with the table's stretches. With it, every text keeps the size and stretch of its
+// face. Always false on Windows, whose faces are fitted from their measured widths.
 bool LayoutFamilyInstalled();
 
 // The width `text` takes in `font`, from the left of its first stroke to the right of its

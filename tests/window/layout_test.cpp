@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -26,6 +27,7 @@
 #include "sheet/operations.h"
 #include "tests/window/form_fixture.h"
 #include "tests/window/layout_table.h"
+#include "window/faces.h"
 #include "window/name_edit.h"
 #include "window/spin.h"
 
@@ -224,9 +226,16 @@ TEST_F(Layout, EveryControlIsThereWithItsKindAndPanel) {
 TEST_F(Layout, EveryControlSitsInItsPlace) {
     for (const DesignedControl& row : kDesigned) {
         if (QWidget* widget = Find(row.name)) {
-            EXPECT_EQ(Place(widget->geometry()),
-                      Place(QRect(row.left, row.top, row.width, row.height)))
-                << row.name;
+            QRect designed(row.left, row.top, row.width, row.height);
+            // In a family other than the one the layout was measured in (Windows' own, or
+            // a stand-in), a label grows down to show its strokes and underline whole, by
+            // no more than its font's line needs.
+            if (!LayoutFamilyInstalled() && qobject_cast<QLabel*>(widget) &&
+                widget->height() > row.height) {
+                EXPECT_LE(widget->height(), widget->fontMetrics().height() + 1) << row.name;
+                designed.setHeight(widget->height());
+            }
+            EXPECT_EQ(Place(widget->geometry()), Place(designed)) << row.name;
         }
     }
     for (const DesignedSpin& spin : Spins()) {
@@ -270,6 +279,27 @@ TEST_F(Layout, EveryControlIsDrawnInItsFace) {
         EXPECT_EQ(font.bold(), face.bold) << row.name << " bold";
         EXPECT_EQ(font.italic(), face.italic) << row.name << " italic";
         EXPECT_EQ(font.underline(), face.underline) << row.name << " underlined";
+    }
+}
+
+// The title in "Arial", every other control in "MS Sans Serif": on Windows those families
+// (Microsoft Sans Serif, the same design scalable, where Windows has MS Sans Serif only as a
+// bitmap font); elsewhere Liberation Sans, the metric twin of Arial, stands in for both.
+TEST_F(Layout, EveryControlIsDrawnInTheLayoutsFamily) {
+#ifdef Q_OS_WIN
+    const QString title = QStringLiteral("Arial");
+    const QString window = QFontDatabase::isSmoothlyScalable(QStringLiteral("MS Sans Serif"))
+                               ? QStringLiteral("MS Sans Serif")
+                               : QStringLiteral("Microsoft Sans Serif");
+#else
+    const QString title = QStringLiteral("Liberation Sans");
+    const QString window = title;
+#endif
+    for (const DesignedControl& row : kDesigned) {
+        if (QWidget* widget = Find(row.name)) {
+            EXPECT_EQ(widget->font().family(), row.name == "LabelTovrane" ? title : window)
+                << row.name;
+        }
     }
 }
 

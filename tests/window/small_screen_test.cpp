@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QScrollArea>
@@ -21,7 +22,9 @@ namespace {
 
 // Before the application exists: Qt's offscreen platform reads its screens from a file.
 const bool kSmallScreen = [] {
-    static QTemporaryDir folder;
+    // In the working folder, named from there: the platform's options are split at colons,
+    // which a Windows path has after its drive letter.
+    static QTemporaryDir folder(QStringLiteral("small-screen-XXXXXX"));
     const QString path = folder.filePath(QStringLiteral("screen.json"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -29,7 +32,8 @@ const bool kSmallScreen = [] {
     file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 520, "height": 330,
                                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" + QDir::current().relativeFilePath(path).toLocal8Bit());
     return true;
 }();
 

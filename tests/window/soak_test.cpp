@@ -58,6 +58,10 @@ bool Harmless(const QString& text) {
     // The offscreen platform has no window manager to pass size hints to.
     if (text == QLatin1String("This plugin does not support propagateSizeHints()"))
         return true;
+    // Under Wine, Qt's Windows platform asks for a call Wine does not have (Windows' error
+    // 120, "Call not implemented"), which no Windows the program runs on lacks.
+    if (text.endsWith(QLatin1String("(Call not implemented.)")))
+        return true;
     // A test machine often runs without a per-user runtime folder.
     return text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
 }

@@ -1,5 +1,6 @@
-// Every text shows whole under each Qt style Debian ships, and the window's own look holds:
-// names start at their left edge whatever padding the style gives edit boxes.
+// Every text shows whole under each Qt style Debian ships (on Windows, each style Qt has there),
+// and the window's own look holds: names start at their left edge whatever padding the style gives
+// edit boxes.
 
 #include <memory>
 #include <string>
@@ -32,14 +33,21 @@ TEST_P(Styles, ShowEveryTextWhole) {
     form.grab().save(QString("styles-%1.png").arg(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, Styles,
-                         ::testing::Values("Fusion", "Windows", "Adwaita", "Adwaita-Dark",
-                                           "Adwaita-HighContrast", "Adwaita-HighContrastInverse"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+#ifdef Q_OS_WIN
+// Windows' own look (the Vista one, which Qt takes on Windows 10 and 11) and Qt's others.
+#define TOVRANE_STYLES "windowsvista", "Fusion", "Windows"
+#else
+// The Qt 6 styles Debian ships.
+#define TOVRANE_STYLES                                                                             \
+    "Fusion", "Windows", "Adwaita", "Adwaita-Dark", "Adwaita-HighContrast",                        \
+        "Adwaita-HighContrastInverse"
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Window, Styles, ::testing::Values(TOVRANE_STYLES), [](const auto& info) {
+    std::string name = info.param;
+    std::erase(name, '-');
+    return name;
+});
 
 } // namespace
 } // namespace tovrane::window_test

@@ -134,6 +134,9 @@ inline void ExpectEveryTextWhole(TFormTovrane& form, const std::string& where) {
         EXPECT_LE(ink.right(), button->width() - 1 - frame - 2) << name;
         EXPECT_GE(ink.top(), frame) << name;
         EXPECT_LE(ink.bottom(), button->height() - 1 - frame) << name;
+        // Every stroke is drawn: the caption spans as far as the font's outlines say (a
+        // renderer that drops thin strokes loses the "!" of "Attack !").
+        EXPECT_GE(ink.width(), InkWidth(button->font(), button->text()) - 2) << name;
     }
     for (QCheckBox* check : form.findChildren<QCheckBox*>()) {
         const QStyle& style = *check->style();

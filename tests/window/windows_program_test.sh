@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # tovrane.exe as packed in the zip, under Wine through Qt's Windows platform, driven with the
 # X server's own pointer and keyboard: the window opens with its 663 x 418 inside, a click on
-# a spin's up arrow changes its field, a click on "Roll 2 die" writes the dice, and Alt+F4
-# ends the program with 0. The window is saved as SHOTS/windows-program.png.
+# a spin's up arrow steps its field, a click on "Roll 2 die" writes a die in each die field
+# (both read back through the clipboard), and Alt+F4 ends the program with 0. The window is saved as SHOTS/windows-program.png.
 #
 # Usage: windows_program_test.sh PROGRAM.exe SHOTS_FOLDER
 # Needs DISPLAY (an X server without a window manager) and WINEPREFIX, as scripts/windows
@@ -52,27 +52,37 @@ echo "window $window, inside $size"
 [ "$size" = 663x418 ] || fail "the inside is $size, not 663x418"
 
 shot() { import -window "$window" "$work/$1.png"; }
-# The number of pixels that differ between two shots in a rectangle W H X Y.
-differs() {
-  local geometry="$3x$4+$5+$6"
-  compare -metric AE <(convert "$work/$1.png" -crop "$geometry" +repage png:-) \
-    <(convert "$work/$2.png" -crop "$geometry" +repage png:-) null: 2>&1 || true
+# Whether a 400 x 100 strip of one shot, Y1 down, is the same as the other's, Y2 down (right of
+# the initial Skill, whose caret blinks).
+same_strip() {
+  convert "$work/$1.png" -crop "400x100+210+$2" +repage "$work/a.png"
+  convert "$work/$3.png" -crop "400x100+210+$4" +repage "$work/b.png"
+  [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)" = 0 ]
 }
 click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
   sleep 0.5
+}
+# The text of the field at X Y, as the program copies it: a click into it, Ctrl+A, Ctrl+C,
+# and the clipboard read back through the X server (Wine hands it over).
+field() {
+  printf '(nothing copied)' | xclip -selection clipboard
+  click "$1" "$2"
+  xdotool key ctrl+a ctrl+c
+  sleep 0.5
+  timeout 5 xclip -o -selection clipboard 2>/dev/null || echo '(no clipboard)'
 }
 
 shot start
 cp "$work/start.png" "$shots/windows-program.png"
 
 # The initial Skill's up arrow (ScrollSkill at 195, 80, 15 x 28) steps EditSkill
-# (162, 80, 33 x 28).
+# (162, 80, 33 x 28) from 0 to 1.
 click 202 86
+skill=$(field 175 93)
+echo "EditSkill after its up arrow: \"$skill\""
+[ "$skill" = 1 ] || fail "a click on ScrollSkill's up arrow gave EditSkill \"$skill\", not \"1\""
 shot spun
-changed=$(differs start spun 33 28 162 80)
-echo "EditSkill after its up arrow: $changed pixels changed"
-[ "$changed" -gt 0 ] || fail "a click on ScrollSkill's up arrow left EditSkill as it was"
 
 # "Roll 2 die" sits below the first screenful: one turn of the wheel down, then find how far
 # the view moved by matching the shots.
@@ -81,8 +91,7 @@ sleep 0.5
 shot scrolled
 moved=
 for step in $(seq 10 10 300); do
-  if [ "$(compare -metric AE <(convert "$work/spun.png" -crop "600x100+0+$((step + 20))" +repage png:-) \
-    <(convert "$work/scrolled.png" -crop "600x100+0+20" +repage png:-) null: 2>&1 || true)" = 0 ]; then
+  if same_strip spun $((step + 20)) scrolled 20; then
     moved=$step
     break
   fi
@@ -92,14 +101,14 @@ if [ -z "$moved" ]; then
   fail "the wheel did not scroll the view"
 else
   # PanelDice at 352, 344; in it BtnDie2 at 112, 72 (49 x 25), EditDie1 at 48, 38 and
-  # EditDie2 at 120, 38 (33 x 21).
+  # EditDie2 at 120, 38 (33 x 21): a die each, 1 to 6.
   top=$((344 - moved))
   click $((352 + 112 + 24)) $((top + 72 + 12))
   shot rolled
   for left in 48 120; do
-    changed=$(differs scrolled rolled 33 21 $((352 + left)) $((top + 38)))
-    echo "die field at $left after Roll 2 die: $changed pixels changed"
-    [ "$changed" -gt 0 ] || fail "Roll 2 die left the die field at $left as it was"
+    die=$(field $((352 + left + 16)) $((top + 38 + 10)))
+    echo "die field at $left after Roll 2 die: \"$die\""
+    [[ "$die" =~ ^[1-6]$ ]] || fail "Roll 2 die gave the die field at $left \"$die\""
   done
 fi
 cp "$work"/{spun,scrolled,rolled}.png "$shots/" 2>/dev/null || true
