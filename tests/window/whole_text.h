@@ -81,14 +81,15 @@ inline QRect TextInk(const QFont& font, const QString& text) {
 }
 
 // Drawn in its box, a name shows as much ink as it has when nothing cuts it: strokes,
-// descenders and underline, across and down.
+// descenders and underline, across and down. (Smoothing for an opaque background, as
+// Windows' subpixel smoothing is, may add a column but never takes one away.)
 inline void ExpectNameWhole(TNameEdit& name, const std::string& where) {
     const QRect shown = NameInk(name);
     const QRect whole = TextInk(name.font(), name.text());
     const std::string what =
         name.objectName().toStdString() + " \"" + name.text().toStdString() + "\" " + where;
-    EXPECT_EQ(shown.width(), whole.width()) << what;
-    EXPECT_EQ(shown.height(), whole.height())
+    EXPECT_GE(shown.width(), whole.width()) << what;
+    EXPECT_GE(shown.height(), whole.height())
         << what << ": strokes or underline cut, shown in rows " << shown.top() << " to "
         << shown.bottom() << " of " << name.height();
 }
