@@ -21,6 +21,7 @@ TEST_F(FormTest, DejaVuShowsEveryTextWhole) {
         << QFontInfo(WindowFont()).family().toStdString();
     EXPECT_FALSE(LayoutFamilyInstalled());
     ExpectEveryTextWhole(Form(), "in DejaVu Sans");
+    ExpectNoTextOnAnother(Form(), "in DejaVu Sans");
     Form().grab().save("font-dejavu.png");
 }
 

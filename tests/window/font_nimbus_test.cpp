@@ -21,6 +21,7 @@ TEST_F(FormTest, NimbusShowsEveryTextWhole) {
         << QFontInfo(WindowFont()).family().toStdString();
     EXPECT_FALSE(LayoutFamilyInstalled());
     ExpectEveryTextWhole(Form(), "in Nimbus Sans");
+    ExpectNoTextOnAnother(Form(), "in Nimbus Sans");
     Form().grab().save("font-nimbus.png");
 }
 

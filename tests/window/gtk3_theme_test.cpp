@@ -55,6 +55,7 @@ TEST_F(FormTest, Gtk3ThemeShowsEveryTextWhole) {
     EXPECT_EQ(Form().palette().color(QPalette::Window),
               QApplication::palette().color(QPalette::Button));
     ExpectEveryTextWhole(Form(), "under the GTK3 theme, " + Variant());
+    ExpectNoTextOnAnother(Form(), "under the GTK3 theme, " + Variant());
     Form().grab().save(QString::fromStdString("gtk3-theme-" + Variant() + ".png"));
 }
 

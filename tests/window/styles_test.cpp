@@ -30,6 +30,7 @@ TEST_P(Styles, ShowEveryTextWhole) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ExpectEveryTextWhole(form, GetParam());
+    ExpectNoTextOnAnother(form, GetParam());
     form.grab().save(QString("styles-%1.png").arg(GetParam()));
 }
 

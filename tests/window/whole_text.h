@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -92,6 +93,60 @@ inline void ExpectNameWhole(TNameEdit& name, const std::string& where) {
     EXPECT_GE(shown.height(), whole.height())
         << what << ": strokes or underline cut, shown in rows " << shown.top() << " to "
         << shown.bottom() << " of " << name.height();
+}
+
+// The pixels a label's strokes and underline cover in its parent: its text is drawn from its
+// top left (the title, centred, is alone on its row).
+inline QRegion LabelInk(const QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    QImage canvas(metrics.horizontalAdvance(label.text()) + 40, 3 * metrics.height() + 10,
+                  QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(label.font());
+        painter.setPen(Qt::black);
+        painter.drawText(canvas.rect(), Qt::AlignTop | Qt::AlignLeft, label.text());
+    }
+    QRegion ink;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            int end = x;
+            while (end < canvas.width() && qAlpha(canvas.pixel(end, y)) != 0)
+                ++end;
+            if (end > x)
+                ink += QRect(x, y, end - x, 1);
+            x = end;
+        }
+    }
+    QPoint at = label.pos();
+    if (label.alignment() & Qt::AlignHCenter)
+        at.rx() += (label.width() - metrics.horizontalAdvance(label.text())) / 2;
+    return ink.translated(at);
+}
+
+// No label's strokes fall on another control, nor on another label's strokes: a label
+// narrowed or grown down to show its text whole keeps off its neighbours.
+inline void ExpectNoTextOnAnother(TFormTovrane& form, const std::string& where) {
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisible())
+            continue;
+        const QRegion ink = LabelInk(*label);
+        for (QWidget* other :
+             label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == label || !other->isVisible())
+                continue;
+            QRegion area(other->geometry());
+            if (auto* text = qobject_cast<QLabel*>(other)) {
+                if (text->text().isEmpty())
+                    continue;
+                area = LabelInk(*text);
+            }
+            EXPECT_FALSE(ink.intersects(area))
+                << label->objectName().toStdString() << " \"" << label->text().toStdString()
+                << "\" on " << other->objectName().toStdString() << " " << where;
+        }
+    }
 }
 
 inline void ExpectEveryTextWhole(TFormTovrane& form, const std::string& where) {
