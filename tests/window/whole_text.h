@@ -29,6 +29,16 @@
 
 namespace tovrane::window_test {
 
+// The bounds of the pixels that differ between two drawings of the same size.
+inline QRect Differing(const QImage& with, const QImage& without) {
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 // The columns where a button's drawing changes with its caption: the caption's strokes.
 inline QRect CaptionInk(QPushButton& button) {
     const QImage with = button.grab().toImage();
@@ -36,12 +46,7 @@ inline QRect CaptionInk(QPushButton& button) {
     button.setText({});
     const QImage without = button.grab().toImage();
     button.setText(text);
-    QRect ink;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y))
-                ink |= QRect(x, y, 1, 1);
-    return ink;
+    return Differing(with, without);
 }
 
 // Where a name's strokes and underline show inside its edit box: the pixels whose drawing
@@ -52,17 +57,12 @@ inline QRect NameInk(TNameEdit& edit) {
     edit.SetName({});
     const QImage without = edit.grab().toImage();
     edit.SetName(name);
-    QRect ink;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y))
-                ink |= QRect(x, y, 1, 1);
-    return ink;
+    return Differing(with, without);
 }
 
-// Where a text's strokes and underline fall when drawn from the top left, with no box to cut
-// them.
-inline QRect TextInk(const QFont& font, const QString& text) {
+// The pixels a text's strokes and underline cover when drawn from the top left, with no box
+// to cut them.
+inline QRegion TextPixels(const QFont& font, const QString& text) {
     const QFontMetrics metrics(font);
     QImage canvas(metrics.horizontalAdvance(text) + 40, 3 * metrics.height() + 10,
                   QImage::Format_ARGB32);
@@ -73,12 +73,24 @@ inline QRect TextInk(const QFont& font, const QString& text) {
         painter.setPen(Qt::black);
         painter.drawText(canvas.rect(), Qt::AlignTop | Qt::AlignLeft, text);
     }
-    QRect ink;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            if (qAlpha(canvas.pixel(x, y)) != 0)
-                ink |= QRect(x, y, 1, 1);
+    QRegion ink;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            int end = x;
+            while (end < canvas.width() && qAlpha(canvas.pixel(end, y)) != 0)
+                ++end;
+            if (end > x)
+                ink += QRect(x, y, end - x, 1);
+            x = end;
+        }
+    }
     return ink;
+}
+
+// Where a text's strokes and underline fall when drawn from the top left, with no box to cut
+// them.
+inline QRect TextInk(const QFont& font, const QString& text) {
+    return TextPixels(font, text).boundingRect();
 }
 
 // Drawn in its box, a name shows as much ink as it has when nothing cuts it: strokes,
@@ -98,31 +110,10 @@ inline void ExpectNameWhole(TNameEdit& name, const std::string& where) {
 // The pixels a label's strokes and underline cover in its parent: its text is drawn from its
 // top left (the title, centred, is alone on its row).
 inline QRegion LabelInk(const QLabel& label) {
-    const QFontMetrics metrics(label.font());
-    QImage canvas(metrics.horizontalAdvance(label.text()) + 40, 3 * metrics.height() + 10,
-                  QImage::Format_ARGB32);
-    canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        painter.setFont(label.font());
-        painter.setPen(Qt::black);
-        painter.drawText(canvas.rect(), Qt::AlignTop | Qt::AlignLeft, label.text());
-    }
-    QRegion ink;
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            int end = x;
-            while (end < canvas.width() && qAlpha(canvas.pixel(end, y)) != 0)
-                ++end;
-            if (end > x)
-                ink += QRect(x, y, end - x, 1);
-            x = end;
-        }
-    }
     QPoint at = label.pos();
     if (label.alignment() & Qt::AlignHCenter)
-        at.rx() += (label.width() - metrics.horizontalAdvance(label.text())) / 2;
-    return ink.translated(at);
+        at.rx() += (label.width() - label.fontMetrics().horizontalAdvance(label.text())) / 2;
+    return TextPixels(label.font(), label.text()).translated(at);
 }
 
 // No label's strokes fall on another control, nor on another label's strokes: a label
