@@ -1,12 +1,10 @@
 #include "window/faces.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 
 namespace tovrane {
 
