@@ -8,6 +8,8 @@ namespace tovrane {
 // the platform the window's layout comes from: one press per key press (a held key presses
 // once), and only the button that has the focus; the window has no default button.
 class TButton final : public QPushButton {
+    Q_OBJECT
+
   public:
     using QPushButton::QPushButton;
 

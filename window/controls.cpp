@@ -34,7 +34,7 @@ constexpr std::array<Control, kControlCount> kRows{{
     {.name = "ScrollCurSkill", .kind = Spin, .steps = EditCurSkill,
      .spin_min = -10, .spin_max = 20},
     {.name = "BtnR1", .kind = Button, .left = 314, .top = 80, .width = 15, .height = 25,
-     .text = "R", .tab = 40, .speech = "Restore Skill", .click = BtnR1Click},
+     .text = "R", .tab = 40, .click = BtnR1Click, .speech = "Restore Skill"},
     {.name = "LabelInitial2", .kind = Label, .left = 18, .top = 118, .width = 37, .height = 16,
      .text = "Initial", .face = Italic13},
     {.name = "LabelStamina", .kind = Label, .left = 58, .top = 112, .width = 93, .height = 25,
@@ -46,7 +46,7 @@ constexpr std::array<Control, kControlCount> kRows{{
      .face = Plain13, .tab = 8, .speech = "Current Stamina"},
     {.name = "ScrollCurStam", .kind = Spin, .steps = EditCurStam, .spin_min = 0, .spin_max = 40},
     {.name = "BtnR2", .kind = Button, .left = 314, .top = 112, .width = 15, .height = 25,
-     .text = "R", .tab = 41, .speech = "Restore Stamina", .click = BtnR2Click},
+     .text = "R", .tab = 41, .click = BtnR2Click, .speech = "Restore Stamina"},
     {.name = "LabelInitial3", .kind = Label, .left = 18, .top = 150, .width = 37, .height = 16,
      .text = "Initial", .face = Italic13},
     {.name = "LabelLuck", .kind = Label, .left = 58, .top = 144, .width = 60, .height = 25,
@@ -58,19 +58,21 @@ constexpr std::array<Control, kControlCount> kRows{{
      .face = Plain13, .tab = 9, .speech = "Current Luck"},
     {.name = "ScrollCurLuck", .kind = Spin, .steps = EditCurLuck, .spin_min = -10, .spin_max = 30},
     {.name = "BtnR3", .kind = Button, .left = 314, .top = 144, .width = 15, .height = 25,
-     .text = "R", .tab = 42, .speech = "Restore Luck", .click = BtnR3Click},
+     .text = "R", .tab = 42, .click = BtnR3Click, .speech = "Restore Luck"},
     {.name = "LabelInitial4", .kind = Label, .left = 18, .top = 182, .width = 37, .height = 16,
      .text = "Initial", .face = Italic13},
     {.kind = Name, .field = ELabelAdition, .left = 56, .top = 176, .width = 105, .height = 25,
-     .face = Bold20, .limit = 7, .tab = 13, .speech = "Name of the additional attribute"},
+     .face = Bold20, .limit = 7, .tab = 13, .speech = "Name of the additional attribute",
+     .said_at_start = "additional attribute", .said_blank = "additional attribute"},
     {.kind = Number, .field = EditAdit, .left = 162, .top = 176, .width = 33, .height = 24,
-     .face = Bold13, .tab = 11, .speech = "Initial additional attribute"},
+     .face = Bold13, .tab = 11, .speech = "Initial %1", .speech_over = ELabelAdition},
     {.name = "ScrollAdit", .kind = Spin, .steps = EditAdit, .spin_min = 0, .spin_max = 30},
     {.kind = Number, .field = EditCurAdit, .left = 258, .top = 176, .width = 33, .height = 24,
-     .face = Plain13, .tab = 12, .speech = "Current additional attribute"},
+     .face = Plain13, .tab = 12, .speech = "Current %1", .speech_over = ELabelAdition},
     {.name = "ScrollCurAdit", .kind = Spin, .steps = EditCurAdit, .spin_min = -10, .spin_max = 30},
     {.name = "BtnR4", .kind = Button, .left = 314, .top = 176, .width = 15, .height = 25,
-     .text = "R", .tab = 43, .speech = "Restore additional attribute", .click = BtnR4Click},
+     .text = "R", .tab = 43, .click = BtnR4Click, .speech = "Restore %1",
+     .speech_over = ELabelAdition},
     {.name = "LabelModifiable2", .kind = Label, .left = 58, .top = 200, .width = 78, .height = 16,
      .text = "(modifiable)", .face = Italic15},
     // "Roll", 19 spaces, "for :": "(traditionally)" sits in the gap.
@@ -79,11 +81,11 @@ constexpr std::array<Control, kControlCount> kRows{{
     {.name = "LabelTraditionally", .kind = Label, .left = 410, .top = 88, .width = 83, .height = 16,
      .text = "(traditionally)", .face = Italic15},
     {.name = "BtnSkill", .kind = Button, .left = 338, .top = 128, .width = 73, .height = 25,
-     .text = "Skill", .tab = 4, .speech = "Roll Skill", .click = BtnSkillClick},
+     .text = "Skill", .tab = 4, .click = BtnSkillClick, .speech = "Roll Skill"},
     {.name = "BtnStamina", .kind = Button, .left = 426, .top = 128, .width = 73, .height = 25,
-     .text = "Stamina", .tab = 5, .speech = "Roll Stamina", .click = BtnStaminaClick},
+     .text = "Stamina", .tab = 5, .click = BtnStaminaClick, .speech = "Roll Stamina"},
     {.name = "BtnLuck", .kind = Button, .left = 506, .top = 128, .width = 73, .height = 25,
-     .text = "Luck", .tab = 6, .speech = "Roll Luck", .click = BtnLuckClick},
+     .text = "Luck", .tab = 6, .click = BtnLuckClick, .speech = "Roll Luck"},
     {.name = "BtnLTest", .kind = Button, .left = 376, .top = 176, .width = 121, .height = 25,
      .text = "Test Your Luck !", .tab = 10, .click = BtnLTestClick},
     {.kind = Label, .field = LabelLTest, .left = 376, .top = 216, .width = 5, .height = 13,
@@ -95,23 +97,26 @@ constexpr std::array<Control, kControlCount> kRows{{
     {.name = "LabelMofifiable", .kind = Label, .left = 514, .top = 240, .width = 78, .height = 16,
      .text = "(modifiable)", .face = Italic15},
     {.kind = Name, .field = ELabelAditStat1, .left = 360, .top = 268, .width = 97, .height = 17,
-     .face = BoldUnder15, .limit = 20, .tab = 27, .speech = "Name of counter 1"},
+     .face = BoldUnder15, .limit = 20, .tab = 27, .speech = "Name of counter 1",
+     .said_blank = "Counter 1"},
     {.kind = Number, .field = EditAditStat1, .left = 458, .top = 264, .width = 87, .height = 24,
-     .face = Plain13, .tab = 30, .speech = "Counter 1"},
+     .face = Plain13, .tab = 30, .speech = "%1", .speech_over = ELabelAditStat1},
     {.name = "ScrollerAditStat1", .kind = Spin, .steps = EditAditStat1, .spin_min = -10000,
      .spin_max = 10000},
     {.kind = Name, .field = ELabelAditStat2, .left = 360, .top = 288, .width = 97, .height = 17,
-     .face = BoldUnder15, .limit = 20, .tab = 28, .speech = "Name of counter 2"},
+     .face = BoldUnder15, .limit = 20, .tab = 28, .speech = "Name of counter 2",
+     .said_blank = "Counter 2"},
     {.kind = Number, .field = EditAditStat2, .left = 458, .top = 288, .width = 87, .height = 24,
-     .face = Plain13, .tab = 31, .speech = "Counter 2, provisions"},
+     .face = Plain13, .tab = 31, .speech = "%1", .speech_over = ELabelAditStat2},
     {.name = "ScrollerAditStat2", .kind = Spin, .steps = EditAditStat2, .spin_min = -10000,
      .spin_max = 10000},
     {.name = "BtnEat", .kind = Button, .left = 568, .top = 292, .width = 41, .height = 17,
-     .text = "Eat", .tab = 39, .speech = "Eat a provision", .click = BtnEatClick},
+     .text = "Eat", .tab = 39, .click = BtnEatClick, .speech = "Eat a provision"},
     {.kind = Name, .field = ELabelAditStat3, .left = 360, .top = 312, .width = 97, .height = 17,
-     .face = BoldUnder15, .limit = 20, .tab = 29, .speech = "Name of counter 3"},
+     .face = BoldUnder15, .limit = 20, .tab = 29, .speech = "Name of counter 3",
+     .said_blank = "Counter 3"},
     {.kind = Number, .field = EditAditStat3, .left = 458, .top = 312, .width = 87, .height = 24,
-     .face = Plain13, .tab = 32, .speech = "Counter 3"},
+     .face = Plain13, .tab = 32, .speech = "%1", .speech_over = ELabelAditStat3},
     {.name = "ScrollerAditStat3", .kind = Spin, .steps = EditAditStat3, .spin_min = -10000,
      .spin_max = 10000},
 
@@ -125,7 +130,7 @@ constexpr std::array<Control, kControlCount> kRows{{
     {.kind = Dice, .field = EditDie2, .in = PanelDice, .left = 120, .top = 38, .width = 33,
      .height = 21, .limit = 2, .tab = 15, .speech = "Second die"},
     {.kind = Label, .field = LabelSumDie, .in = PanelDice, .left = 168, .top = 40, .width = 5,
-     .height = 16, .face = Bold13, .speech = "Dice total"},
+     .height = 16, .face = Bold13, .speech = "Dice total", .announced_with_name = true},
     {.name = "BtnDie1", .kind = Button, .in = PanelDice, .left = 40, .top = 72, .width = 49,
      .height = 25, .text = "Roll 1 die", .tab = 16, .click = BtnDie1Click},
     {.name = "BtnDie2", .kind = Button, .in = PanelDice, .left = 112, .top = 72, .width = 49,
@@ -146,18 +151,22 @@ constexpr std::array<Control, kControlCount> kRows{{
     {.name = "LabelAS", .kind = Label, .in = PanelCombat, .left = 182, .top = 32, .width = 24,
      .height = 16, .text = "AS :", .face = Under15Narrow},
     {.kind = Name, .field = ELableEnemy, .in = PanelCombat, .left = 8, .top = 56, .width = 89,
-     .height = 17, .face = Bold15, .limit = 7, .tab = 20, .speech = "Enemy name"},
+     .height = 17, .face = Bold15, .limit = 7, .tab = 20, .speech = "Enemy name",
+     .said_at_start = "Enemy", .said_blank = "Enemy"},
     {.kind = Number, .field = EditESkill, .in = PanelCombat, .left = 104, .top = 52, .width = 33,
-     .height = 24, .face = Bold13, .tab = 18, .speech = "Enemy Skill"},
+     .height = 24, .face = Bold13, .tab = 18, .speech = "%1 Skill", .speech_over = ELableEnemy,
+     .caption = "LabelESkill"},
     {.name = "ScrollESkill", .kind = Spin, .steps = EditESkill, .spin_min = -10, .spin_max = 30},
     {.kind = Label, .field = LabelEAS, .in = PanelCombat, .left = 187, .top = 56, .width = 5,
-     .height = 16, .face = Bold15, .speech = "Enemy's attack strength"},
+     .height = 16, .face = Bold15, .speech = "%1's attack strength", .speech_over = ELableEnemy,
+     .announced_with_name = true},
     {.name = "BtnAttack", .kind = Button, .in = PanelCombat, .left = 240, .top = 56, .width = 57,
      .height = 25, .text = "Attack !", .tab = 23, .click = BtnAttackClick},
     {.name = "LabelEStam", .kind = Label, .in = PanelCombat, .left = 33, .top = 88, .width = 55,
      .height = 16, .text = "Stamina :", .face = Under15},
     {.kind = Number, .field = EditEStam, .in = PanelCombat, .left = 104, .top = 84, .width = 33,
-     .height = 24, .face = Plain13, .tab = 25, .speech = "Enemy Stamina"},
+     .height = 24, .face = Plain13, .tab = 25, .speech = "%1 Stamina", .speech_over = ELableEnemy,
+     .caption = "LabelEStam"},
     {.name = "ScrollEStam", .kind = Spin, .steps = EditEStam, .spin_min = 0, .spin_max = 50},
     {.kind = Label, .field = LabelOutcome, .in = PanelCombat, .left = 174, .top = 104, .width = 5,
      .height = 16, .face = Bold15, .speech = "Round outcome"},
@@ -166,22 +175,26 @@ constexpr std::array<Control, kControlCount> kRows{{
     {.name = "LabelYou", .kind = Label, .in = PanelCombat, .left = 40, .top = 144, .width = 28,
      .height = 16, .text = "You", .face = Bold13},
     {.kind = Number, .field = EditASMod, .in = PanelCombat, .left = 104, .top = 140, .width = 33,
-     .height = 24, .face = Plain13, .tab = 19, .speech = "Attack strength modifier"},
+     .height = 24, .face = Plain13, .tab = 19, .speech = "Attack strength modifier",
+     .caption = "LabelASMod"},
     {.name = "ScrollASMod", .kind = Spin, .steps = EditASMod, .spin_min = -10, .spin_max = 30},
     {.kind = Label, .field = LabelYAS, .in = PanelCombat, .left = 187, .top = 144, .width = 5,
-     .height = 16, .face = Bold15, .speech = "Your attack strength"},
+     .height = 16, .face = Bold15, .speech = "Your attack strength", .announced_with_name = true},
     {.name = "BtnCombatLuck", .kind = Button, .in = PanelCombat, .left = 232, .top = 144,
      .width = 73, .height = 25, .text = "Use Luck", .face = Plain13, .tab = 26,
      .click = BtnCombatLuckClick},
     {.name = "LabelESkill2", .kind = Label, .in = PanelCombat, .left = 113, .top = 168, .width = 31,
      .height = 16, .text = "Skill :", .face = Under15},
     {.kind = Name, .field = ELableEnemy2, .in = PanelCombat, .left = 8, .top = 192, .width = 89,
-     .height = 17, .face = Bold15, .limit = 7, .tab = 21, .speech = "Side enemy name"},
+     .height = 17, .face = Bold15, .limit = 7, .tab = 21, .speech = "Side enemy name",
+     .said_at_start = "Side enemy", .said_blank = "Side enemy"},
     {.kind = Number, .field = EditESkill2, .in = PanelCombat, .left = 104, .top = 188, .width = 33,
-     .height = 24, .face = Plain13, .tab = 22, .speech = "Side enemy Skill"},
+     .height = 24, .face = Plain13, .tab = 22, .speech = "%1 Skill", .speech_over = ELableEnemy2,
+     .caption = "LabelESkill2"},
     {.name = "ScrollESkill2", .kind = Spin, .steps = EditESkill2, .spin_min = -10, .spin_max = 30},
     {.kind = Label, .field = LabelEAS2, .in = PanelCombat, .left = 187, .top = 192, .width = 5,
-     .height = 16, .face = Bold15, .speech = "Side enemy's attack strength"},
+     .height = 16, .face = Bold15, .speech = "%1's attack strength", .speech_over = ELableEnemy2,
+     .announced_with_name = true},
     {.name = "BtnDefend", .kind = Button, .in = PanelCombat, .left = 240, .top = 192, .width = 57,
      .height = 25, .text = "Defend !", .tab = 24, .click = BtnDefendClick},
 
@@ -193,7 +206,7 @@ constexpr std::array<Control, kControlCount> kRows{{
     {.kind = Notes, .field = MemoBackPack, .left = 8, .top = 520, .width = 345, .height = 233,
      .tab = 33, .speech = "Backpack"},
     {.kind = Notes, .field = MemoNotes, .left = 360, .top = 520, .width = 273, .height = 233,
-     .tab = 34, .speech = "Hints and notes", .both_bars = true},
+     .tab = 34, .both_bars = true, .speech = "Hints and notes"},
     {.name = "LabelParams", .kind = Label, .left = 246, .top = 792, .width = 103, .height = 20,
      .text = "Paramaters :", .face = BoldUnder16},
     {.name = "CBoxDbl", .kind = Check, .left = 216, .top = 832, .width = 201, .height = 17,
@@ -201,17 +214,17 @@ constexpr std::array<Control, kControlCount> kRows{{
     {.name = "LabelEDmg", .kind = Label, .left = 209, .top = 866, .width = 147, .height = 16,
      .text = "Damage enemy makes :", .face = Under15Wide},
     {.kind = Number, .field = EditEDmg, .left = 360, .top = 862, .width = 33, .height = 24,
-     .face = Plain13, .tab = 36, .speech = "Damage the enemy makes"},
+     .face = Plain13, .tab = 36, .speech = "Damage the enemy makes", .caption = "LabelEDmg"},
     {.name = "ScrollEDmg", .kind = Spin, .steps = EditEDmg, .spin_min = 0, .spin_max = 50},
     {.name = "LabelYDmg", .kind = Label, .left = 225, .top = 898, .width = 121, .height = 16,
      .text = "Damage you make :", .face = Under15Wide},
     {.kind = Number, .field = EditYDmg, .left = 360, .top = 894, .width = 33, .height = 24,
-     .face = Plain13, .tab = 37, .speech = "Damage you make"},
+     .face = Plain13, .tab = 37, .speech = "Damage you make", .caption = "LabelYDmg"},
     {.name = "ScrollYDmg", .kind = Spin, .steps = EditYDmg, .spin_min = 0, .spin_max = 50},
     {.name = "LabelProvAdd", .kind = Label, .left = 241, .top = 930, .width = 96, .height = 16,
      .text = "Provisions add :", .face = Under15Wide},
     {.kind = Number, .field = EditProvAdd, .left = 360, .top = 926, .width = 33, .height = 24,
-     .face = Plain13, .tab = 38, .speech = "Stamina a provision adds"},
+     .face = Plain13, .tab = 38, .speech = "Stamina a provision adds", .caption = "LabelProvAdd"},
     {.name = "ScrollProvAdd", .kind = Spin, .steps = EditProvAdd, .spin_min = 0, .spin_max = 50},
     // Never shows text; as the lowest control it sets how far the window scrolls.
     {.name = "LabelHidden", .kind = Label, .left = 57, .top = 994, .width = 3, .height = 16,
@@ -367,6 +380,45 @@ constexpr bool NamesAreUnique() {
     return true;
 }
 
+// What a screen reader is told refers to other rows by name or field; each reference is to
+// a row of the right kind.
+constexpr bool SpeechRefersToTheRightRows() {
+    for (const Control& row : kControls) {
+        const bool templated = row.speech.find("%1") != std::string_view::npos;
+        if (row.speech_over) {
+            // A template over a name field, which says what stands for it when blank.
+            const Control* name = RowOf(kControls, *row.speech_over);
+            if (!templated || name == nullptr || name->kind != Name || name->said_blank.empty())
+                return false;
+        } else if (row.speech.find('%') != std::string_view::npos) {
+            return false;
+        }
+        if (!row.caption.empty()) {
+            // A caption is a fixed label in the same place, and captions one control.
+            const std::size_t caption = IndexOf(row.caption);
+            if (caption == kControls.size() || kControls[caption].kind != Label ||
+                kControls[caption].field || kControls[caption].in != row.in)
+                return false;
+            for (const Control& other : kControls) {
+                if (&other != &row && other.caption == row.caption)
+                    return false;
+            }
+        }
+        if (row.kind != Name && (!row.said_at_start.empty() || !row.said_blank.empty()))
+            return false;
+        if (row.announced_with_name &&
+            (row.kind != Label || !row.field || row.speech.empty() ||
+             Info(*row.field).kind != FieldKind::Status))
+            return false;
+    }
+    // A name field's own name does not follow what is typed into it.
+    for (const Control& row : kControls) {
+        if (row.kind == Name && (row.speech.empty() || row.speech_over))
+            return false;
+    }
+    return true;
+}
+
 static_assert(TabsAreOneToTheLastEachOnce(), "tab numbers run from 1 to 43, each once");
 static_assert(EveryFieldShownOnce(), "every field is shown by exactly one control");
 static_assert(EveryNumberStepsByOneSpin(),
@@ -375,11 +427,22 @@ static_assert(EveryNumberStepsByOneSpin(),
 static_assert(EveryKindHasWhatItNeeds(), "each row has what its kind needs");
 static_assert(PanelsComeFirst(), "each panel is built before the rows placed in it");
 static_assert(NamesAreUnique(), "every control has a name of its own");
+static_assert(SpeechRefersToTheRightRows(),
+              "every caption is a fixed label in the same place, every template names a name "
+              "field that says what stands for it when blank");
 
 } // namespace
 
 const std::array<Control, kControlCount>& Controls() {
     return kControls;
+}
+
+std::size_t RowOf(Field field) {
+    return static_cast<std::size_t>(RowOf(kControls, field) - kControls.data());
+}
+
+std::size_t RowOf(std::string_view name) {
+    return IndexOf(name);
 }
 
 } // namespace tovrane

@@ -7,7 +7,8 @@
 // A row bound to a sheet field takes its name from the field table, and a spin row takes
 // its place from the number field it steps, so neither is written twice. The table checks
 // itself when it is compiled: tab numbers 1 to 43 each once, every field shown by exactly
-// one control, every number field stepped by exactly one spin, names unique.
+// one control, every number field stepped by exactly one spin, names unique, and every
+// name a row refers to (a caption, a template's name field) the right kind of row.
 
 #include <array>
 #include <cstddef>
@@ -54,12 +55,26 @@ struct Control {
     Face face = Face::Window;
     std::int32_t spin_min = 0;
     std::int32_t spin_max = 0;
-    int limit = 0;             // the most characters the player may type into a name or die
-    int tab = 0;               // place in the keyboard order, from 1; 0 takes no focus
-    std::string_view speech{}; // the accessible name, where the text alone would not say it;
-                               // a spin goes by its field's
+    int limit = 0; // the most characters the player may type into a name or die
+    int tab = 0;   // place in the keyboard order, from 1; 0 takes no focus
     Click click = nullptr;
     bool both_bars = false; // notes with a horizontal scroll bar as well as a vertical one
+
+    // What a screen reader is told. A spin goes by its field's spoken name.
+    //
+    // The spoken name, where the text alone would not say it. With `speech_over`, a template:
+    // %1 stands for that name field's name as said, and follows what the player types there.
+    std::string_view speech{};
+    std::optional<Field> speech_over{};
+    // The fixed label that captions this control; it is said with the control's name.
+    std::string_view caption{};
+    // A name field, within other controls' names: what its starting text is said as (empty:
+    // as it stands, less a trailing colon), and what stands for it when it is blank.
+    std::string_view said_at_start{};
+    std::string_view said_blank{};
+    // A result announced after its spoken name ("Dice total = 7"), where its text alone
+    // would not say whose number it is; any other result is announced alone.
+    bool announced_with_name = false;
 };
 
 inline constexpr std::size_t kControlCount = 101;
@@ -67,5 +82,9 @@ inline constexpr std::size_t kTabStops = 43;
 inline constexpr int kSpinWidth = 15;
 
 const std::array<Control, kControlCount>& Controls();
+
+// The place in Controls() of the row showing `field`, and of the row of that name.
+std::size_t RowOf(Field field);
+std::size_t RowOf(std::string_view name);
 
 } // namespace tovrane

@@ -50,6 +50,8 @@ QString Head(const QString& text, qsizetype count) {
 } // namespace
 
 class TNameEdit::Rule final : public QValidator {
+    Q_OBJECT
+
   public:
     explicit Rule(TNameEdit& edit) : QValidator(&edit), edit_(edit) {}
 
@@ -145,3 +147,5 @@ QString TNameEdit::Ruled(const QString& after, int& cursor) const {
 }
 
 } // namespace tovrane
+
+#include "name_edit.moc"

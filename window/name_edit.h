@@ -20,6 +20,8 @@ namespace tovrane {
 // QLineEdit's own maximum cuts whole texts, not what comes in, so it is left unlimited and
 // the rule is applied by a validator, which Qt runs on every change before it shows it.
 class TNameEdit final : public QLineEdit {
+    Q_OBJECT
+
   public:
     TNameEdit(const QString& name, int limit, QWidget* parent);
 

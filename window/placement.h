@@ -1,7 +1,11 @@
 #pragma once
 
+// Where the window opens: centred on its screen's free area with its frame, never larger
+// than that area holds (the content scrolls both ways).
+
 #include <memory>
 
+#include <QMargins>
 #include <QMarginsF>
 #include <QRect>
 #include <QRectF>
@@ -10,6 +14,11 @@
 class QWidget;
 
 namespace tovrane {
+
+// What a window manager usually draws around a sizeable window: a 4 px border and a 19 px
+// caption. The window's size with its frame is measured with this frame, and it stands for
+// the real one until the window system tells that.
+inline constexpr QMargins kUsualFrame(4, 23, 4, 4);
 
 // The inside of a window whose frame has the given margins: `wanted` or smaller, so that the
 // whole frame fits on `available`, and placed so that the frame's centre is the area's
@@ -46,7 +55,7 @@ class TPlacement {
 
     QWidget& window_;
     QSize wanted_;
-    std::unique_ptr<FrameQuery> query_; // the window manager's answer, on X11
+    std::unique_ptr<FrameQuery> query_; // the window manager's answer, on X11 (placement_x11.h)
 };
 
 } // namespace tovrane

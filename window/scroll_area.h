@@ -12,6 +12,8 @@ namespace tovrane {
 // to what the player can already see, and coming back to the window keeps the view where
 // the player left it: neither scrolls.
 class TScrollArea final : public QScrollArea {
+    Q_OBJECT
+
   public:
     explicit TScrollArea(QWidget* parent);
 

@@ -1,7 +1,6 @@
 #include "window/spin.h"
 
 #include <algorithm>
-#include <string>
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -9,6 +8,7 @@
 #include <QStyleOption>
 
 #include "sheet/number_text.h"
+#include "window/sheet_text.h"
 
 namespace tovrane {
 
@@ -27,8 +27,12 @@ TSpin::Half TSpin::HalfAt(QPoint point) const {
     return point.y() < height() / 2 ? Half::Up : Half::Down;
 }
 
-int TSpin::Value() const {
-    return ReadNumber(field_.text().toStdString());
+std::int32_t TSpin::Number() const {
+    return ReadNumber(SheetText(field_.text()));
+}
+
+std::int32_t TSpin::Value() const {
+    return std::clamp(Number(), low_, high_);
 }
 
 void TSpin::paintEvent(QPaintEvent*) {
@@ -108,13 +112,16 @@ void TSpin::Release() {
 }
 
 bool TSpin::StepBy(int by) {
-    const std::int32_t now = ReadNumber(field_.text().toStdString());
     // Worked out wide: the field may hold any 32-bit number, the limits included.
-    const std::int64_t next =
-        std::clamp<std::int64_t>(std::int64_t{now} + by, std::int64_t{low_}, std::int64_t{high_});
-    if (next == now)
+    const std::int64_t next = std::clamp<std::int64_t>(std::int64_t{Number()} + by,
+                                                       std::int64_t{low_}, std::int64_t{high_});
+    return Write(static_cast<std::int32_t>(next));
+}
+
+bool TSpin::Write(std::int32_t number) {
+    if (Number() == number)
         return false;
-    field_.setText(QString::fromStdString(WriteNumber(next)));
+    field_.setText(WidgetText(WriteNumber(number)));
     return true;
 }
 

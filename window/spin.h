@@ -19,18 +19,23 @@ namespace tovrane {
 // then, after the style's delay, one step at the style's rate, always by one. The repeat
 // pauses while the pointer is off the pressed arrow and ends at a limit or at the release.
 class TSpin final : public QWidget {
+    Q_OBJECT
+
   public:
     TSpin(QLineEdit& field, std::int32_t low, std::int32_t high, QWidget* parent);
 
     QSize sizeHint() const override { return {15, 24}; }
 
-    int Minimum() const { return low_; }
-    int Maximum() const { return high_; }
-    // The number in the field, as the arrows read it.
-    int Value() const;
+    std::int32_t Minimum() const { return low_; }
+    std::int32_t Maximum() const { return high_; }
+    // The spin's number: the field's, as the sheet reads it, kept within the limits.
+    std::int32_t Value() const;
     // Steps the field's number by `by`, kept within the limits; a number already at the
     // limit it is stepped towards is left as it is written. Returns whether the text changed.
     bool StepBy(int by);
+    // Writes `number` into the field, unless the field reads that number already. Returns
+    // whether the text changed.
+    bool Write(std::int32_t number);
     QLineEdit& Field() const { return field_; }
 
   protected:
@@ -43,6 +48,8 @@ class TSpin final : public QWidget {
   private:
     enum class Half { None, Up, Down };
 
+    // The field's number as the sheet reads it, whatever the limits.
+    std::int32_t Number() const;
     Half HalfAt(QPoint point) const;
     void Repeat();
     void Release();

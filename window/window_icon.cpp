@@ -13,6 +13,8 @@ namespace {
 
 // Watches a window for its first paint, then gives it the icon and goes.
 class IconAfterFirstPaint final : public QObject {
+    Q_OBJECT
+
   public:
     explicit IconAfterFirstPaint(QWidget& window) : QObject(&window), window_(window) {}
 
@@ -54,3 +56,5 @@ void GiveIconAfterFirstPaint(QWidget& window) {
 }
 
 } // namespace tovrane
+
+#include "window_icon.moc"

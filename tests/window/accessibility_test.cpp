@@ -19,7 +19,7 @@
 
 #include "tests/scripted_dice.h"
 #include "tests/window/form_fixture.h"
-#include "window/accessibility.h"
+#include "window/spoken_names.h"
 
 namespace tovrane::window_test {
 namespace {

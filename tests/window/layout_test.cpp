@@ -158,12 +158,12 @@ TEST_F(Layout, EveryControlIsThereWithItsKindAndPanel) {
         case Designed::Die: {
             auto* edit = qobject_cast<QLineEdit*>(widget);
             ASSERT_NE(edit, nullptr) << row.name << " is an edit box";
-            EXPECT_EQ(dynamic_cast<TNameEdit*>(edit), nullptr) << row.name;
+            EXPECT_EQ(qobject_cast<TNameEdit*>(edit), nullptr) << row.name;
             EXPECT_TRUE(edit->hasFrame()) << row.name;
             break;
         }
         case Designed::Name: {
-            auto* name = dynamic_cast<TNameEdit*>(widget);
+            auto* name = qobject_cast<TNameEdit*>(widget);
             ASSERT_NE(name, nullptr) << row.name << " is a name field";
             EXPECT_FALSE(name->hasFrame()) << row.name;
             EXPECT_EQ(name->palette().color(QPalette::Base),
@@ -203,7 +203,7 @@ TEST_F(Layout, EveryControlIsThereWithItsKindAndPanel) {
         QWidget* widget = Find(spin.name);
         if (widget == nullptr)
             continue;
-        EXPECT_NE(dynamic_cast<TSpin*>(widget), nullptr) << spin.name << " is a spin";
+        EXPECT_NE(qobject_cast<TSpin*>(widget), nullptr) << spin.name << " is a spin";
         EXPECT_EQ(Holder(*widget),
                   spin.field->panel.empty() ? "the window" : std::string(spin.field->panel))
             << spin.name << " sits beside " << spin.field->name;

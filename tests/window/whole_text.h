@@ -167,7 +167,7 @@ inline void ExpectEveryTextWhole(TFormTovrane& form, const std::string& where) {
         // QLineEdit keeps 2 px each side and a pixel for the cursor.
         EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()) + 1, inside.width() - 4)
             << edit->objectName().toStdString() << " " << where;
-        auto* name = dynamic_cast<TNameEdit*>(edit);
+        auto* name = qobject_cast<TNameEdit*>(edit);
         if (name == nullptr)
             continue;
         ExpectNameWhole(*name, where);
@@ -198,7 +198,7 @@ inline void ExpectEveryTextWhole(TFormTovrane& form, const std::string& where) {
 // whole too.
 inline void ExpectTypedNamesWhole(TFormTovrane& form, const std::string& where) {
     for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
-        auto* name = dynamic_cast<TNameEdit*>(edit);
+        auto* name = qobject_cast<TNameEdit*>(edit);
         if (name == nullptr)
             continue;
         name->setFocus();

@@ -1,0 +1,56 @@
+#pragma once
+
+// What a screen reader finds in the window, and what it hears after each press.
+//
+// TSpokenSheet gives one window its spoken side, all of it read from the control table:
+// each control's spoken name, or its template over a name field, which follows what the
+// player types there; the captions, related to the fields they caption and named the same;
+// the spins' numbers as they change; and the announcer (announcer.h), which says what each
+// press wrote. None of it is built before assistive technology turns accessibility on, so a
+// window nobody listens to pays nothing for it. The interfaces of the window's own kinds of
+// control are in accessible_interfaces.h.
+
+#include <array>
+#include <vector>
+
+#include <QAccessible>
+
+#include "sheet/sheet.h"
+#include "window/accessible_interfaces.h"
+#include "window/controls.h"
+
+class QWidget;
+
+namespace tovrane {
+
+class TAnnouncer;
+class TFormTovrane;
+
+class TSpokenSheet final : public QAccessible::ActivationObserver {
+  public:
+    explicit TSpokenSheet(TFormTovrane& form);
+    ~TSpokenSheet() override;
+    TSpokenSheet(const TSpokenSheet&) = delete;
+    TSpokenSheet& operator=(const TSpokenSheet&) = delete;
+
+    void accessibilityActiveChanged(bool active) override;
+
+    // Says what one press wrote; `written` holds the fields it wrote, in the order it first
+    // wrote each. Does nothing while accessibility is off.
+    void Announce(const std::vector<Field>& written);
+
+    // The announcer, once built.
+    QWidget* Announcer() const;
+
+  private:
+    void Build();
+    // Names the controls whose spoken names stand on the name field `name`.
+    void Rename(Field name);
+    // Names a row's control, and the caption that labels it the same.
+    void Name(std::size_t row, const QString& words);
+
+    TFormTovrane& form_;
+    TAnnouncer* announcer_ = nullptr;
+};
+
+} // namespace tovrane
