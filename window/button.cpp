@@ -1,3 +1,4 @@
+// The push button that Return and Enter press too.
 #include "window/button.h"
 
 #include <QKeyEvent>

@@ -1,5 +1,7 @@
 #pragma once
 
+// A push button that Return and Enter press too.
+
 #include <QPushButton>
 
 namespace tovrane {

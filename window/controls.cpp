@@ -1,3 +1,4 @@
+// The control table, its rows as written, and the checks it passes when compiled.
 #include "window/controls.h"
 
 #include "sheet/operations.h"

@@ -1,3 +1,4 @@
+// The window's typefaces as fonts, and the fitting of a text's font to its room.
 #include "window/faces.h"
 
 #include <algorithm>

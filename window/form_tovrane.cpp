@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "sheet/dice.h"
+#include "window/accessible_interfaces.h"
 #include "window/control_builders.h"
 #include "window/faces.h"
 #include "window/placement.h"
@@ -57,7 +58,7 @@ TFormTovrane::TFormTovrane() {
     if (auto* field = qobject_cast<QLineEdit*>(built.first))
         field->selectAll();
 
-    spoken_ = std::make_unique<TSpokenSheet>(*this);
+    spoken_ = std::make_unique<TSpokenSheet>(*this, *this, widgets_);
 
     GiveIconAfterFirstPaint(*this);
 }

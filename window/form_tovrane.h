@@ -39,8 +39,6 @@ class TFormTovrane final : public QWidget, public TSheetControls {
     QScrollArea& Scroller() const;
     // The window's spoken side, for a screen reader.
     const TSpokenSheet& Spoken() const { return *spoken_; }
-    // Each row's control, in the order of Controls().
-    const std::array<QWidget*, kControlCount>& ControlWidgets() const { return widgets_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -52,7 +50,7 @@ class TFormTovrane final : public QWidget, public TSheetControls {
 
     std::unique_ptr<TPlacement> placement_;
     TScrollArea* scroller_ = nullptr;
-    std::array<QWidget*, kControlCount> widgets_{};
+    std::array<QWidget*, kControlCount> widgets_{}; // each row's control, in table order
     bool shown_ = false;
     std::unique_ptr<TSpokenSheet> spoken_;
 };

@@ -1,3 +1,4 @@
+// The name field and the rule that keeps what comes in to a name's limit.
 #include "window/name_edit.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #pragma once
 
+// A name the player can retype, kept to its limit.
+
 #include <QLineEdit>
 #include <QString>
 

@@ -1,3 +1,4 @@
+// The window's scrolling content, which brings the focused control into view.
 #include "window/scroll_area.h"
 
 #include <QFocusEvent>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The window's scrolling content.
+
 #include <QScrollArea>
 
 namespace tovrane {

@@ -1,3 +1,4 @@
+// Texts between the widgets and the sheet, unit for unit.
 #include "window/sheet_text.h"
 
 #include <algorithm>

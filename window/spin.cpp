@@ -1,3 +1,4 @@
+// The arrows that step a number field.
 #include "window/spin.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The arrows at the right edge of a number field.
+
 #include <cstdint>
 
 #include <QTimer>

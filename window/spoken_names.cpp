@@ -6,13 +6,15 @@
 #include <QLineEdit>
 
 #include "window/announcer.h"
-#include "window/form_tovrane.h"
+#include "window/sheet_controls.h"
 #include "window/sheet_text.h"
 #include "window/spin.h"
 
 namespace tovrane {
 
-TSpokenSheet::TSpokenSheet(TFormTovrane& form) : form_(form) {
+TSpokenSheet::TSpokenSheet(QWidget& window, const TSheetControls& sheet,
+                           const std::array<QWidget*, kControlCount>& controls)
+    : window_(window), sheet_(sheet), controls_(controls) {
     QAccessible::installActivationObserver(this);
     if (QAccessible::isActive())
         Build();
@@ -34,16 +36,15 @@ void TSpokenSheet::accessibilityActiveChanged(bool active) {
 void TSpokenSheet::Build() {
     if (announcer_ != nullptr)
         return;
-    const auto& widgets = form_.ControlWidgets();
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const Control& row = Controls()[i];
         if (!row.caption.empty()) {
-            auto* caption = qobject_cast<QLabel*>(widgets[RowOf(row.caption)]);
-            caption->setBuddy(widgets[i]);
+            auto* caption = qobject_cast<QLabel*>(controls_[RowOf(row.caption)]);
+            caption->setBuddy(controls_[i]);
         }
         if (!row.speech.empty() && !row.speech_over)
             Name(i, WidgetText(row.speech));
-        if (auto* spin = qobject_cast<TSpin*>(widgets[i])) {
+        if (auto* spin = qobject_cast<TSpin*>(controls_[i])) {
             // A spin's number changes with its field's text.
             QObject::connect(&spin->Field(), &QLineEdit::textChanged, spin, [spin] {
                 QAccessibleValueChangeEvent changed(spin, spin->Value());
@@ -56,22 +57,21 @@ void TSpokenSheet::Build() {
             continue;
         const Field name = *row.field;
         Rename(name);
-        auto* edit = qobject_cast<QLineEdit*>(form_.ControlOf(name));
+        auto* edit = qobject_cast<QLineEdit*>(sheet_.ControlOf(name));
         QObject::connect(edit, &QLineEdit::textChanged, edit, [this, name] { Rename(name); });
     }
-    announcer_ = new TAnnouncer(form_);
+    announcer_ = new TAnnouncer(window_);
 }
 
 void TSpokenSheet::Name(std::size_t row, const QString& words) {
-    const auto& widgets = form_.ControlWidgets();
-    widgets[row]->setAccessibleName(words);
+    controls_[row]->setAccessibleName(words);
     if (const std::string_view caption = Controls()[row].caption; !caption.empty())
-        widgets[RowOf(caption)]->setAccessibleName(words);
+        controls_[RowOf(caption)]->setAccessibleName(words);
 }
 
 void TSpokenSheet::Rename(Field name) {
     const Control& name_row = Controls()[RowOf(name)];
-    const auto* edit = qobject_cast<const QLineEdit*>(form_.ControlOf(name));
+    const auto* edit = qobject_cast<const QLineEdit*>(sheet_.ControlOf(name));
     // A name typed is said as typed, less a trailing colon ("Gold :" is "Gold"); the
     // starting text may be said in other words ("The Enemy" is "Enemy" in "Enemy Stamina"),
     // and a blank name gives way to words that still tell the controls apart.
@@ -83,7 +83,6 @@ void TSpokenSheet::Rename(Field name) {
     else if (!name_row.said_at_start.empty() && edit->text() == WidgetText(Info(name).start))
         said = WidgetText(name_row.said_at_start);
 
-    const auto& widgets = form_.ControlWidgets();
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const Control& row = Controls()[i];
         if (row.speech_over != name)
@@ -94,7 +93,7 @@ void TSpokenSheet::Rename(Field name) {
             continue;
         for (std::size_t j = 0; j < kControlCount; ++j) {
             if (Controls()[j].steps == row.field) {
-                QAccessibleEvent renamed(widgets[j], QAccessible::NameChanged);
+                QAccessibleEvent renamed(controls_[j], QAccessible::NameChanged);
                 QAccessible::updateAccessibility(&renamed);
             }
         }
@@ -103,7 +102,7 @@ void TSpokenSheet::Rename(Field name) {
 
 void TSpokenSheet::Announce(const std::vector<Field>& written) {
     if (announcer_ != nullptr)
-        announcer_->Say(AnnouncedWords(written, form_));
+        announcer_->Say(AnnouncedWords(written, sheet_));
 }
 
 } // namespace tovrane

@@ -16,7 +16,6 @@
 #include <QAccessible>
 
 #include "sheet/sheet.h"
-#include "window/accessible_interfaces.h"
 #include "window/controls.h"
 
 class QWidget;
@@ -24,11 +23,13 @@ class QWidget;
 namespace tovrane {
 
 class TAnnouncer;
-class TFormTovrane;
+class TSheetControls;
 
 class TSpokenSheet final : public QAccessible::ActivationObserver {
   public:
-    explicit TSpokenSheet(TFormTovrane& form);
+    // For `window`, the sheet over its controls, and each row's control in table order.
+    TSpokenSheet(QWidget& window, const TSheetControls& sheet,
+                 const std::array<QWidget*, kControlCount>& controls);
     ~TSpokenSheet() override;
     TSpokenSheet(const TSpokenSheet&) = delete;
     TSpokenSheet& operator=(const TSpokenSheet&) = delete;
@@ -49,7 +50,9 @@ class TSpokenSheet final : public QAccessible::ActivationObserver {
     // Names a row's control, and the caption that labels it the same.
     void Name(std::size_t row, const QString& words);
 
-    TFormTovrane& form_;
+    QWidget& window_;
+    const TSheetControls& sheet_;
+    const std::array<QWidget*, kControlCount>& controls_;
     TAnnouncer* announcer_ = nullptr;
 };
 

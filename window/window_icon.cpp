@@ -1,3 +1,4 @@
+// The program's icon on its window, given after the first paint.
 #include "window/window_icon.h"
 
 #include <QDir>
