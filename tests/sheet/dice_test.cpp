@@ -2,7 +2,9 @@
 
 #include <array>
 #include <chrono>
-#include <cstdint>
+#include <ostream>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,13 +23,21 @@ std::vector<int> Draw(int count) {
     return faces;
 }
 
-std::int64_t MillisecondsNow() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+// How the die is seeded before a game: with a fixed number, or from the clock as the window
+// does at its first show.
+struct Seeding {
+    const char* title;
+    void (*seed)();
+};
+
+std::ostream& operator<<(std::ostream& out, const Seeding& seeding) {
+    return out << seeding.title;
 }
 
-TEST(Dice, EveryFaceFromOneToSixTurnsUpAboutEquallyOften) {
-    SeedDice(12345);
+class Seeded : public ::testing::TestWithParam<Seeding> {};
+
+TEST_P(Seeded, EveryFaceFromOneToSixTurnsUpAboutEquallyOften) {
+    GetParam().seed();
     std::array<int, 7> counts{};
     constexpr int kRolls = 60000;
     for (int i = 0; i < kRolls; ++i) {
@@ -42,6 +52,11 @@ TEST(Dice, EveryFaceFromOneToSixTurnsUpAboutEquallyOften) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Dice, Seeded,
+                         ::testing::Values(Seeding{"WithANumber", [] { SeedDice(12345); }},
+                                           Seeding{"FromTheClock", [] { SeedDice(); }}),
+                         [](const auto& info) { return std::string(info.param.title); });
+
 TEST(Dice, TheSameSeedGivesTheSameSequence) {
     SeedDice(77);
     const std::vector<int> first = Draw(50);
@@ -49,18 +64,18 @@ TEST(Dice, TheSameSeedGivesTheSameSequence) {
     EXPECT_EQ(Draw(50), first);
 }
 
-TEST(Dice, SeedingFromTheClockTakesTheTimeOfDayToTheMillisecond) {
-    const std::int64_t from = MillisecondsNow();
+// A game started at another moment rolls other faces. Each seeding starts from the same
+// state of the die, so a seeding that is always the same, or none at all, gives the same
+// faces both times.
+TEST(Dice, SeedingFromTheClockAtAnotherMomentRollsOtherFaces) {
+    SeedDice(77);
     SeedDice();
-    const std::vector<int> seeded = Draw(30);
-    const std::int64_t to = MillisecondsNow();
-    // One of the milliseconds the seeding may have read gives the same faces.
-    bool found = false;
-    for (std::int64_t millisecond = from; millisecond <= to && !found; ++millisecond) {
-        SeedDice(static_cast<std::uint64_t>(millisecond));
-        found = Draw(30) == seeded;
-    }
-    EXPECT_TRUE(found) << "no millisecond from " << from << " to " << to << " seeds these faces";
+    const std::vector<int> first = Draw(100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    SeedDice(77);
+    SeedDice();
+    const std::vector<int> later = Draw(100);
+    EXPECT_NE(later, first);
 }
 
 TEST(Dice, AScriptedSourceTakesOverAndHandsBack) {

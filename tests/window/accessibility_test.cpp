@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QCheckBox>
@@ -26,22 +29,31 @@ namespace {
 
 using testing::ScriptedDice;
 
-// Notes the words the announcer carries each time it is shown. While it is in place,
-// accessibility events stop here instead of reaching the bridge to the desktop.
-class ShownAnnouncements {
+// Notes the words announced after a press, whichever way they travel to the screen reader:
+// as an announcement of their own (Qt 6.8 on), or as the name of a notification when it is
+// shown. While it is in place, accessibility events stop here instead of reaching the bridge
+// to the desktop.
+class Announcements {
   public:
-    ShownAnnouncements() {
+    Announcements() {
         words_.clear();
         previous_ = QAccessible::installUpdateHandler(&Note);
     }
-    ~ShownAnnouncements() { QAccessible::installUpdateHandler(previous_); }
-    ShownAnnouncements(const ShownAnnouncements&) = delete;
-    ShownAnnouncements& operator=(const ShownAnnouncements&) = delete;
+    ~Announcements() { QAccessible::installUpdateHandler(previous_); }
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
 
     const std::vector<std::string>& Words() const { return words_; }
 
   private:
     static void Note(QAccessibleEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement) {
+            words_.push_back(
+                static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString());
+            return;
+        }
+#endif
         QAccessibleInterface* shown = event->accessibleInterface();
         if (event->type() == QAccessible::ObjectShow && shown != nullptr &&
             shown->role() == QAccessible::Notification)
@@ -315,7 +327,7 @@ TEST_P(Presses, AreAnnouncedInTheOrderWritten) {
     for (int face : c.dice)
         dice.Add(face);
 
-    ShownAnnouncements heard;
+    Announcements heard;
     Click(c.button);
     EXPECT_EQ(dice.Drawn(), c.dice.size());
     EXPECT_EQ(heard.Words(), std::vector<std::string>{c.words});
@@ -420,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Spoken, TheSameOutcomeIsAnnouncedEachTimeWhicheverKeyPresses) {
     Type("EditSkill", "9");
-    ShownAnnouncements heard;
+    Announcements heard;
     Click("BtnR1");
     Click("BtnR1");
     QWidget& restore = Control<QWidget>("BtnR1");

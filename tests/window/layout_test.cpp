@@ -14,13 +14,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyleOption>
 
 #include "sheet/dice.h"
@@ -282,23 +283,32 @@ TEST_F(Layout, EveryControlIsDrawnInItsFace) {
     }
 }
 
-// The title in "Arial", every other control in "MS Sans Serif": on Windows those families
-// (Microsoft Sans Serif, the same design scalable, where Windows has MS Sans Serif only as a
-// bitmap font); elsewhere Liberation Sans, the metric twin of Arial, stands in for both.
+// The family each control is drawn in, as the font machinery found it. Elsewhere than on
+// Windows that is Liberation Sans for every control: the family the layout was measured in,
+// Arial's metric twin, standing in for both of the layout's families.
+//
+// On Windows the layout's own families: "Arial" for the title, "MS Sans Serif" for every
+// other control, or Microsoft Sans Serif, the same design scalable. Which of those names
+// comes back depends on the machine's fonts; under Wine, which replaces both families by
+// Liberation Sans, the replacement's own name may come back instead. Any other family is a
+// control that lost the layout's font.
 TEST_F(Layout, EveryControlIsDrawnInTheLayoutsFamily) {
 #ifdef Q_OS_WIN
-    const QString title = QStringLiteral("Arial");
-    const QString window = QFontDatabase::isSmoothlyScalable(QStringLiteral("MS Sans Serif"))
-                               ? QStringLiteral("MS Sans Serif")
-                               : QStringLiteral("Microsoft Sans Serif");
+    const QStringList title{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
+    const QStringList window{QStringLiteral("MS Sans Serif"),
+                             QStringLiteral("Microsoft Sans Serif"),
+                             QStringLiteral("Liberation Sans")};
 #else
-    const QString title = QStringLiteral("Liberation Sans");
-    const QString window = title;
+    const QStringList title{QStringLiteral("Liberation Sans")};
+    const QStringList window = title;
 #endif
     for (const DesignedControl& row : kDesigned) {
         if (QWidget* widget = Find(row.name)) {
-            EXPECT_EQ(widget->font().family(), row.name == "LabelTovrane" ? title : window)
-                << row.name;
+            const QString drawn = QFontInfo(widget->font()).family();
+            const QStringList& families = row.name == "LabelTovrane" ? title : window;
+            EXPECT_TRUE(families.contains(drawn))
+                << row.name << " is drawn in " << drawn.toStdString() << ", not in "
+                << families.join(QStringLiteral(" or ")).toStdString();
         }
     }
 }

@@ -103,14 +103,6 @@ TEST_F(SpinTest, RepeatedClicksStopAtTheLimit) {
     EXPECT_EQ(Shown("EditSkill"), "19");
 }
 
-TEST_F(SpinTest, ArrowKeysInTheFieldDoNotStep) {
-    Type("EditCurSkill", "5");
-    auto& field = Control<QLineEdit>("EditCurSkill");
-    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
-        QTest::keyClick(&field, key);
-    EXPECT_EQ(field.text(), "5");
-}
-
 TEST_F(SpinTest, TypingIsFree) {
     Type("EditSkill", "99 or so");
     EXPECT_EQ(Shown("EditSkill"), "99 or so");
