@@ -126,8 +126,8 @@ class Builder {
         // Another family: the starting name narrowed to the room between the edit's
         // margins, and kept inside the box down, descenders and underline included.
         if (!LayoutFamilyInstalled())
-            name->setFont(FittedFont(name->font(), name->text(), row.width - kNameMargins,
-                                     false, row.height));
+            name->setFont(FittedFont(name->font(), name->text(), row.width - kNameMargins, false,
+                                     row.height));
         sheet_.Bind(*row.field, name);
         return name;
     }

@@ -407,9 +407,8 @@ constexpr bool SpeechRefersToTheRightRows() {
         }
         if (row.kind != Name && (!row.said_at_start.empty() || !row.said_blank.empty()))
             return false;
-        if (row.announced_with_name &&
-            (row.kind != Label || !row.field || row.speech.empty() ||
-             Info(*row.field).kind != FieldKind::Status))
+        if (row.announced_with_name && (row.kind != Label || !row.field || row.speech.empty() ||
+                                        Info(*row.field).kind != FieldKind::Status))
             return false;
     }
     // A name field's own name does not follow what is typed into it.
