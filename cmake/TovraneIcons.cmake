@@ -1,15 +1,16 @@
 # The program's icon, made at build time from packaging/tovrane.svg, the one drawing every
-# icon comes from: PNG bitmaps at each size some platform asks for (rsvg-convert), and a
-# Windows .ico of the 16, 24, 32, 48 and 256 px ones (icotool). Any other icon format comes
-# from the same bitmaps here.
+# icon comes from: PNG bitmaps at each size some platform asks for (rsvg-convert), and, in a
+# build for Windows, a Windows .ico of the 16, 24, 32, 48 and 256 px ones (icotool). Any
+# other icon format comes from the same bitmaps here.
 #
 #   TOVRANE_ICON_SVG     the drawing
 #   TOVRANE_ICON_SIZES   the sizes of the bitmaps, in pixels
 #   TOVRANE_WINDOW_ICON_SIZES  those the window's icon is built from (256 px would only
 #                        weigh on the window manager)
 #   TOVRANE_ICON_DIR     the folder the bitmaps are written to, as tovrane-<size>.png
-#   TOVRANE_ICON_ICO     the Windows icon
-#   tovrane_icons        a target that makes them all
+#   TOVRANE_ICON_ICO     the Windows icon, in a build for Windows
+#   tovrane_icons        a target that makes them all; whatever uses one depends on it, so
+#                        that every generator (Makefiles too) makes them first
 
 set(TOVRANE_ICON_SVG ${PROJECT_SOURCE_DIR}/packaging/tovrane.svg)
 set(TOVRANE_ICON_SIZES 16 24 32 48 64 128 256)
@@ -19,7 +20,6 @@ set(TOVRANE_ICON_ICO ${TOVRANE_ICON_DIR}/tovrane.ico)
 set(_tovrane_ico_sizes 16 24 32 48 256)
 
 find_program(TOVRANE_RSVG_CONVERT rsvg-convert REQUIRED)
-find_program(TOVRANE_ICOTOOL icotool REQUIRED)
 
 set(_tovrane_icon_pngs)
 foreach(size IN LISTS TOVRANE_ICON_SIZES)
@@ -35,23 +35,27 @@ foreach(size IN LISTS TOVRANE_ICON_SIZES)
   list(APPEND _tovrane_icon_pngs ${png})
 endforeach()
 
-# The small sizes as plain bitmaps, which every Windows version reads; 256 px stored as PNG,
-# as Windows Vista and later expect it (a fraction of the size).
-set(_tovrane_ico_args)
-set(_tovrane_ico_depends)
-foreach(size IN LISTS _tovrane_ico_sizes)
-  if(size EQUAL 256)
-    list(APPEND _tovrane_ico_args --raw=${TOVRANE_ICON_DIR}/tovrane-${size}.png)
-  else()
-    list(APPEND _tovrane_ico_args ${TOVRANE_ICON_DIR}/tovrane-${size}.png)
-  endif()
-  list(APPEND _tovrane_ico_depends ${TOVRANE_ICON_DIR}/tovrane-${size}.png)
-endforeach()
-add_custom_command(
-  OUTPUT ${TOVRANE_ICON_ICO}
-  COMMAND ${TOVRANE_ICOTOOL} --create --output=${TOVRANE_ICON_ICO} ${_tovrane_ico_args}
-  DEPENDS ${_tovrane_ico_depends}
-  COMMENT "Packing the Windows icon"
-  VERBATIM)
-
-add_custom_target(tovrane_icons DEPENDS ${_tovrane_icon_pngs} ${TOVRANE_ICON_ICO})
+if(WIN32)
+  find_program(TOVRANE_ICOTOOL icotool REQUIRED)
+  # The small sizes as plain bitmaps, which every Windows version reads; 256 px stored as PNG,
+  # as Windows Vista and later expect it (a fraction of the size).
+  set(_tovrane_ico_args)
+  set(_tovrane_ico_depends)
+  foreach(size IN LISTS _tovrane_ico_sizes)
+    if(size EQUAL 256)
+      list(APPEND _tovrane_ico_args --raw=${TOVRANE_ICON_DIR}/tovrane-${size}.png)
+    else()
+      list(APPEND _tovrane_ico_args ${TOVRANE_ICON_DIR}/tovrane-${size}.png)
+    endif()
+    list(APPEND _tovrane_ico_depends ${TOVRANE_ICON_DIR}/tovrane-${size}.png)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${TOVRANE_ICON_ICO}
+    COMMAND ${TOVRANE_ICOTOOL} --create --output=${TOVRANE_ICON_ICO} ${_tovrane_ico_args}
+    DEPENDS ${_tovrane_ico_depends}
+    COMMENT "Packing the Windows icon"
+    VERBATIM)
+  add_custom_target(tovrane_icons DEPENDS ${_tovrane_icon_pngs} ${TOVRANE_ICON_ICO})
+else()
+  add_custom_target(tovrane_icons DEPENDS ${_tovrane_icon_pngs})
+endif()
