@@ -141,7 +141,11 @@ QFont FittedFont(const QFont& font, const QString& text, int room, bool ink, int
     const int own = down.stretch() == QFont::AnyStretch ? 100 : down.stretch();
     const int least = (own * 70 + 99) / 100;
     int stretch = std::max(least, own * room / width);
+    // Narrowed in the family the text is drawn in now, by name and maker: asked for the
+    // family alone at another stretch, Qt 6.8 may take a face of another maker's family of
+    // that name that is nearer the stretch but slanted.
     QFont narrowed = down;
+    narrowed.setFamily(QFontInfo(down).family());
     narrowed.setStretch(stretch);
     // Hinting rounds each glyph's advance, so the measured width may still be over.
     while (stretch > least && Measure(narrowed, text, ink) > room)

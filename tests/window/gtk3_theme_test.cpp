@@ -40,8 +40,13 @@ TEST(Gtk3Theme, IsTheThemeInUseWithItsColoursAndStyle) {
     ASSERT_NE(theme, nullptr);
     EXPECT_NE(std::string(typeid(*theme).name()).find("QGtk3Theme"), std::string::npos)
         << typeid(*theme).name();
+    // The theme's light or dark, which Qt 6.5 renamed from appearance to colour scheme.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    EXPECT_EQ(theme->colorScheme(), Dark() ? Qt::ColorScheme::Dark : Qt::ColorScheme::Light);
+#else
     EXPECT_EQ(theme->appearance(),
               Dark() ? QPlatformTheme::Appearance::Dark : QPlatformTheme::Appearance::Light);
+#endif
     EXPECT_EQ(QApplication::palette().color(QPalette::Window).lightness() < 128, Dark())
         << QApplication::palette().color(QPalette::Window).name().toStdString();
     const QStringList styles = theme->themeHint(QPlatformTheme::StyleNames).toStringList();

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -140,7 +141,25 @@ inline void ExpectNoTextOnAnother(TFormTovrane& form, const std::string& where) 
     }
 }
 
+// Every control is drawn in the face it asks for: upright unless it asks for italic, and in
+// the family its face is drawn in before any narrowing (the title's or the window's), so
+// that narrowing a text never swaps its face for a slanted or another family's.
+inline void ExpectFacesAsAsked(TFormTovrane& form, const std::string& where) {
+    const QString title = QFontInfo(FaceFont(Face::BoldUnder27)).family();
+    const QString window = QFontInfo(WindowFont()).family();
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        const std::string name = widget->objectName().toStdString() + " " + where;
+        const QFontInfo drawn(widget->font());
+        EXPECT_EQ(drawn.italic(), widget->font().italic())
+            << name << ": " << drawn.styleName().toStdString();
+        EXPECT_EQ(drawn.family(),
+                  widget->objectName() == QLatin1String("LabelTovrane") ? title : window)
+            << name;
+    }
+}
+
 inline void ExpectEveryTextWhole(TFormTovrane& form, const std::string& where) {
+    ExpectFacesAsAsked(form, where);
     for (QLabel* label : form.findChildren<QLabel*>()) {
         if (label->text().isEmpty())
             continue;
