@@ -24,6 +24,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
+#include "window/controls.h"
 #include "window/faces.h"
 #include "window/form_tovrane.h"
 #include "window/name_edit.h"
@@ -141,20 +142,22 @@ inline void ExpectNoTextOnAnother(TFormTovrane& form, const std::string& where) 
     }
 }
 
-// Every control is drawn in the face it asks for: upright unless it asks for italic, and in
-// the family its face is drawn in before any narrowing (the title's or the window's), so
-// that narrowing a text never swaps its face for a slanted or another family's.
+// Every control is drawn in its face from the control table: upright unless the face is
+// italic, and in the family its face is drawn in before any narrowing (the title's or the
+// window's), so that narrowing a text never swaps its face for a slanted one or another
+// family's.
 inline void ExpectFacesAsAsked(TFormTovrane& form, const std::string& where) {
     const QString title = QFontInfo(FaceFont(Face::BoldUnder27)).family();
     const QString window = QFontInfo(WindowFont()).family();
-    for (QWidget* widget : form.findChildren<QWidget*>()) {
-        const std::string name = widget->objectName().toStdString() + " " + where;
+    for (const Control& row : Controls()) {
+        const auto* widget = form.findChild<QWidget*>(QString::fromUtf8(row.name));
+        ASSERT_NE(widget, nullptr) << row.name;
+        const std::string name = std::string(row.name) + " " + where;
         const QFontInfo drawn(widget->font());
-        EXPECT_EQ(drawn.italic(), widget->font().italic())
-            << name << ": " << drawn.styleName().toStdString();
-        EXPECT_EQ(drawn.family(),
-                  widget->objectName() == QLatin1String("LabelTovrane") ? title : window)
-            << name;
+        EXPECT_EQ(drawn.italic(), Faces()[static_cast<std::size_t>(row.face)].italic)
+            << name << ": drawn in " << drawn.family().toStdString() << " "
+            << drawn.styleName().toStdString();
+        EXPECT_EQ(drawn.family(), row.face == Face::BoldUnder27 ? title : window) << name;
     }
 }
 
