@@ -119,8 +119,8 @@ class TAccessibleResult final : public QAccessibleWidget {
 QAccessibleInterface* WindowInterface(const QString&, QObject* object) {
     if (auto* spin = qobject_cast<TSpin*>(object))
         return new TAccessibleSpin(*spin);
-    if (auto* announcer = qobject_cast<TAnnouncer*>(object))
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    if (auto* notice = qobject_cast<TNotice*>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     // A plain frame is one of the panels: a group of controls, not a window.
     if (object != nullptr && object->metaObject() == &QFrame::staticMetaObject)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);

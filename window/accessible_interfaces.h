@@ -3,7 +3,7 @@
 // The accessible interfaces of the window's own kinds of control: the two panels are
 // groupings, each spin carries its field's number as a value with increase and decrease
 // actions, a result label has a name saying what it is beside the text it shows, and the
-// announcer is a notification.
+// announcer's notice, before Qt 6.8, is a notification.
 
 namespace tovrane {
 

@@ -1,6 +1,7 @@
 // The announcer and the words it says for a press.
 #include "window/announcer.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
@@ -8,21 +9,35 @@
 #include "window/controls.h"
 #include "window/sheet_controls.h"
 
+// Qt 6.8 tells a screen reader words to say without any object shown for them.
+#define TOVRANE_ANNOUNCEMENTS (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+
 namespace tovrane {
 
-TAnnouncer::TAnnouncer(QWidget& window) : QWidget(&window) {
+TNotice::TNotice(QWidget& window) : QWidget(&window) {
     setObjectName(QStringLiteral("Announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 1, 1);
     lower();
+    hide();
+}
+
+TAnnouncer::TAnnouncer(QWidget& window) : window_(window) {
+#if !TOVRANE_ANNOUNCEMENTS
+    notice_ = new TNotice(window_);
+#endif
 }
 
 void TAnnouncer::Say(const QString& words) {
-    setAccessibleName(words);
-    // A notification is spoken as it becomes shown, so it is shown anew for every press.
-    hide();
-    show();
+#if TOVRANE_ANNOUNCEMENTS
+    QAccessibleAnnouncementEvent announcement(&window_, words);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    notice_->setAccessibleName(words);
+    notice_->hide();
+    notice_->show();
+#endif
 }
 
 QString AnnouncedWords(const std::vector<Field>& written, const TSheetControls& sheet) {

@@ -14,17 +14,29 @@ namespace tovrane {
 
 class TSheetControls;
 
-// A notification a screen reader speaks whenever it is shown. It takes no focus, lets
-// clicks through, paints nothing and sits behind the scroll area: nothing a sighted player
-// would notice.
-class TAnnouncer final : public QWidget {
-    Q_OBJECT
-
+// Says words to a screen reader on behalf of a window: as an announcement where Qt has
+// them (Qt 6.8), otherwise through a notification made shown anew for each.
+class TAnnouncer {
   public:
     explicit TAnnouncer(QWidget& window);
 
     // Says `words`, the same words again included.
     void Say(const QString& words);
+
+  private:
+    QWidget& window_;
+    QWidget* notice_ = nullptr; // the notification, before Qt 6.8
+};
+
+// The notification through which a screen reader hears words before Qt 6.8, spoken as it
+// becomes shown. It takes no focus, lets clicks through, paints nothing and sits behind the
+// scroll area: nothing a sighted player would notice. It stays hidden until there is
+// something to say, so the window's own showing says nothing.
+class TNotice final : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TNotice(QWidget& window);
 };
 
 // The words for a press that wrote `written`, the fields in the order it first wrote each:

@@ -24,10 +24,6 @@ TSpokenSheet::~TSpokenSheet() {
     QAccessible::removeActivationObserver(this);
 }
 
-QWidget* TSpokenSheet::Announcer() const {
-    return announcer_;
-}
-
 void TSpokenSheet::accessibilityActiveChanged(bool active) {
     if (active)
         Build();
@@ -60,7 +56,7 @@ void TSpokenSheet::Build() {
         auto* edit = qobject_cast<QLineEdit*>(sheet_.ControlOf(name));
         QObject::connect(edit, &QLineEdit::textChanged, edit, [this, name] { Rename(name); });
     }
-    announcer_ = new TAnnouncer(window_);
+    announcer_ = std::make_unique<TAnnouncer>(window_);
 }
 
 void TSpokenSheet::Name(std::size_t row, const QString& words) {

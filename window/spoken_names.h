@@ -11,6 +11,7 @@
 // control are in accessible_interfaces.h.
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include <QAccessible>
@@ -40,8 +41,8 @@ class TSpokenSheet final : public QAccessible::ActivationObserver {
     // wrote each. Does nothing while accessibility is off.
     void Announce(const std::vector<Field>& written);
 
-    // The announcer, once built.
-    QWidget* Announcer() const;
+    // Whether the spoken side is built: accessibility has been on.
+    bool Built() const { return announcer_ != nullptr; }
 
   private:
     void Build();
@@ -53,7 +54,7 @@ class TSpokenSheet final : public QAccessible::ActivationObserver {
     QWidget& window_;
     const TSheetControls& sheet_;
     const std::array<QWidget*, kControlCount>& controls_;
-    TAnnouncer* announcer_ = nullptr;
+    std::unique_ptr<TAnnouncer> announcer_;
 };
 
 } // namespace tovrane

@@ -70,7 +70,7 @@ class Spoken : public FormTest {
         FormTest::SetUp();
         ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
             << "accessibility did not turn on: run inside tests/window/desktop_session";
-        ASSERT_NE(Form().Spoken().Announcer(), nullptr);
+        ASSERT_TRUE(Form().Spoken().Built());
     }
 
     QAccessibleInterface& Accessible(QObject& object) {
@@ -331,9 +331,6 @@ TEST_P(Presses, AreAnnouncedInTheOrderWritten) {
     Click(c.button);
     EXPECT_EQ(dice.Drawn(), c.dice.size());
     EXPECT_EQ(heard.Words(), std::vector<std::string>{c.words});
-    QWidget& announcer = *Form().Spoken().Announcer();
-    EXPECT_EQ(announcer.focusPolicy(), Qt::NoFocus);
-    EXPECT_NE(QApplication::focusWidget(), &announcer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -429,6 +426,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "Cannot use Luck"},
         PressCase{"UseLuckBeforeAnyRound", {}, {}, false, {}, "BtnCombatLuck", "No change"}),
     [](const ::testing::TestParamInfo<PressCase>& info) { return info.param.title; });
+
+TEST(SpokenAtFirst, NothingIsSaidWhenTheWindowShows) {
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
+        << "accessibility did not turn on: run inside tests/window/desktop_session";
+    Announcements heard;
+    TFormTovrane form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(200);
+    EXPECT_EQ(heard.Words(), std::vector<std::string>{});
+}
 
 TEST_F(Spoken, TheSameOutcomeIsAnnouncedEachTimeWhicheverKeyPresses) {
     Type("EditSkill", "9");
