@@ -73,8 +73,11 @@ QFont FaceFont(const FaceSpec& face) {
     font.setBold(face.bold);
     font.setItalic(face.italic);
     font.setUnderline(face.underline);
-    if (kTabledStretches && face.stretch != 100)
+    if (kTabledStretches && face.stretch != 100) {
+        // Narrowed in the family it is drawn in, by name and maker (see FittedFont).
+        font.setFamily(QFontInfo(font).family());
         font.setStretch(face.stretch);
+    }
     return font;
 }
 
@@ -98,8 +101,12 @@ int InkWidth(const QFont& font, const QString& text) {
 
 namespace {
 
+// By the strokes, or by the advance, and an underline's end, which Qt 6.8 draws a pixel
+// past the advance.
 int Measure(const QFont& font, const QString& text, bool ink) {
-    return ink ? InkWidth(font, text) : QFontMetrics(font).horizontalAdvance(text);
+    if (ink)
+        return InkWidth(font, text);
+    return QFontMetrics(font).horizontalAdvance(text) + (font.underline() ? 1 : 0);
 }
 
 // Whether a line of `text` in `font`, centred down a box `tall` pixels high by its line's
@@ -142,8 +149,8 @@ QFont FittedFont(const QFont& font, const QString& text, int room, bool ink, int
     const int least = (own * 70 + 99) / 100;
     int stretch = std::max(least, own * room / width);
     // Narrowed in the family the text is drawn in now, by name and maker: asked for the
-    // family alone at another stretch, Qt 6.8 may take a face of another maker's family of
-    // that name that is nearer the stretch but slanted.
+    // family alone at another stretch, Qt 6.8 may take a face of that name from another
+    // maker's files, nearer the stretch but slanted.
     QFont narrowed = down;
     narrowed.setFamily(QFontInfo(down).family());
     narrowed.setStretch(stretch);

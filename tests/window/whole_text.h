@@ -142,22 +142,34 @@ inline void ExpectNoTextOnAnother(TFormTovrane& form, const std::string& where) 
     }
 }
 
-// Every control is drawn in its face from the control table: upright unless the face is
-// italic, and in the family its face is drawn in before any narrowing (the title's or the
+// Every control is drawn in its face from the control table: upright where the face is,
+// and in the family its face is drawn in before any narrowing (the title's or the
 // window's), so that narrowing a text never swaps its face for a slanted one or another
 // family's.
 inline void ExpectFacesAsAsked(TFormTovrane& form, const std::string& where) {
-    const QString title = QFontInfo(FaceFont(Face::BoldUnder27)).family();
-    const QString window = QFontInfo(WindowFont()).family();
+    // A family by its name alone: fontconfig may hold one design twice, in two formats from
+    // two makers ("Nimbus Sans [URW ]", "Nimbus Sans [UKWN]"), and Qt tells them apart.
+    const auto family = [](const QFont& font) {
+        const QString name = QFontInfo(font).family();
+        return name.left(name.indexOf(QLatin1String(" ["))).toStdString();
+    };
+    const std::string title = family(FaceFont(Face::BoldUnder27));
+    const std::string window = family(WindowFont());
     for (const Control& row : Controls()) {
         const auto* widget = form.findChild<QWidget*>(QString::fromUtf8(row.name));
         ASSERT_NE(widget, nullptr) << row.name;
         const std::string name = std::string(row.name) + " " + where;
+        // An upright face is not drawn from a slanted face's file: the style name QFontInfo
+        // takes from the file drawn says so (its italic() only repeats what was asked). An
+        // italic face may be an upright one slanted, where a family has no italic of its own.
         const QFontInfo drawn(widget->font());
-        EXPECT_EQ(drawn.italic(), Faces()[static_cast<std::size_t>(row.face)].italic)
-            << name << ": drawn in " << drawn.family().toStdString() << " "
-            << drawn.styleName().toStdString();
-        EXPECT_EQ(drawn.family(), row.face == Face::BoldUnder27 ? title : window) << name;
+        if (!Faces()[static_cast<std::size_t>(row.face)].italic) {
+            EXPECT_FALSE(drawn.styleName().contains(QLatin1String("Italic")) ||
+                         drawn.styleName().contains(QLatin1String("Oblique")))
+                << name << ": drawn in " << drawn.family().toStdString() << " "
+                << drawn.styleName().toStdString();
+        }
+        EXPECT_EQ(family(widget->font()), row.face == Face::BoldUnder27 ? title : window) << name;
     }
 }
 
@@ -176,7 +188,14 @@ inline void ExpectEveryTextWhole(TFormTovrane& form, const std::string& where) {
         if (!LayoutFamilyInstalled()) {
             EXPECT_LT(ink.bottom(), label->height()) << name << ": strokes or underline cut";
         }
-        EXPECT_GE(label->font().stretch() == 0 ? 100 : label->font().stretch(), 70) << name;
+        // Narrowed, never below 70 % of its face's own width.
+        const auto stretch = [](const QFont& font) {
+            return font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+        };
+        const std::size_t at = RowOf(label->objectName().toStdString());
+        ASSERT_LT(at, kControlCount) << name;
+        const Control& row = Controls()[at];
+        EXPECT_GE(stretch(label->font()) * 100, stretch(FaceFont(row.face)) * 70) << name;
     }
     for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
         QStyleOptionFrame option;
