@@ -37,7 +37,9 @@ QRect CentredInside(const QRectF& available, const QMarginsF& frame, QSize wante
 // window, so the window manager is asked for it as soon as the window exists
 // (_NET_REQUEST_FRAME_EXTENTS); if the answer has not come by the first show, the window
 // opens placed for a usual frame and is placed once more when the answer comes, never
-// again. On Wayland the compositor places windows, so only the size is kept.
+// again. On Wayland the compositor places windows and never tells a panel's room: the window
+// keeps its size where it fits on the whole output with its frame, and opens maximised where
+// it does not, so that the compositor fits it.
 class TPlacement {
   public:
     TPlacement(QWidget& window, QSize wanted);
