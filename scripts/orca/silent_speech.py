@@ -30,12 +30,20 @@ class SpeechServer(speechserver.SpeechServer):
             SpeechServer._server = SpeechServer()
         return SpeechServer._server
 
+    # Orca 48 (Debian 13) names these in snake case.
+    @staticmethod
+    def get_speech_server(info=None):
+        return SpeechServer.getSpeechServer(info)
+
     @staticmethod
     def shutdownActiveServers():
         SpeechServer._server = None
 
     def getInfo(self):
         return ["Silent", "silent"]
+
+    def get_info(self):
+        return self.getInfo()
 
     def getVoiceFamilies(self):
         return []
