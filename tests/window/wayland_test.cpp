@@ -86,8 +86,14 @@ class OnWayland : public FormTest {
 
     // What a keyboard entering the window does on the wayland platform.
     void GiveTheKeyboard() {
+        // Qt 6.7 renamed the window system's activation to a change of the focus window.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+        QWindowSystemInterface::handleFocusWindowChanged<
+            QWindowSystemInterface::SynchronousDelivery>(&Handle(), Qt::ActiveWindowFocusReason);
+#else
         QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
             &Handle(), Qt::ActiveWindowFocusReason);
+#endif
         ASSERT_EQ(QApplication::activeWindow(), &Form());
     }
 
