@@ -63,7 +63,7 @@ const ReadCase kReadCases[] = {
     {"AboveRangeIsMax", "2147483648", INT32_MAX},
     {"BelowRangeIsMin", "-2147483649", INT32_MIN},
     {"HugeIsMax", std::string(200, '9'), INT32_MAX},
-    {"HugeNegativeIsMin", "-" + std::string(200, '9'), INT32_MIN},
+    {"HugeNegativeIsMin", std::string("-").append(200, '9'), INT32_MIN},
     {"LeadingZerosDoNotSaturate", std::string(100, '0') + "42", 42},
     {"HexMax", "$7FFFFFFF", INT32_MAX},
     {"HexBeyondRangeIsMax", "$FFFFFFFF", INT32_MAX},

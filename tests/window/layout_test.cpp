@@ -290,14 +290,15 @@ TEST_F(Layout, EveryControlIsDrawnInItsFace) {
 // On Windows the layout's own families: "Arial" for the title, "MS Sans Serif" for every
 // other control, or Microsoft Sans Serif, the same design scalable. Which of those names
 // comes back depends on the machine's fonts; under Wine, which replaces both families by
-// Liberation Sans, the replacement's own name may come back instead. Any other family is a
+// Liberation Sans, the replacement's own name may come back instead, and an italic MS Sans
+// Serif, which has no italic of its own there, comes back as Arial. Any other family is a
 // control that lost the layout's font.
 TEST_F(Layout, EveryControlIsDrawnInTheLayoutsFamily) {
 #ifdef Q_OS_WIN
     const QStringList title{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
     const QStringList window{QStringLiteral("MS Sans Serif"),
                              QStringLiteral("Microsoft Sans Serif"),
-                             QStringLiteral("Liberation Sans")};
+                             QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
 #else
     const QStringList title{QStringLiteral("Liberation Sans")};
     const QStringList window = title;

@@ -143,9 +143,8 @@ inline void ExpectNoTextOnAnother(TFormTovrane& form, const std::string& where) 
 }
 
 // Every control is drawn in its face from the control table: upright where the face is,
-// and in the family its face is drawn in before any narrowing (the title's or the
-// window's), so that narrowing a text never swaps its face for a slanted one or another
-// family's.
+// and in the family its face's own font is drawn in before any fitting, so that narrowing a
+// text never swaps its face for a slanted one or another family's.
 inline void ExpectFacesAsAsked(TFormTovrane& form, const std::string& where) {
     // A family by its name alone: fontconfig may hold one design twice, in two formats from
     // two makers ("Nimbus Sans [URW ]", "Nimbus Sans [UKWN]"), and Qt tells them apart.
@@ -153,8 +152,6 @@ inline void ExpectFacesAsAsked(TFormTovrane& form, const std::string& where) {
         const QString name = QFontInfo(font).family();
         return name.left(name.indexOf(QLatin1String(" ["))).toStdString();
     };
-    const std::string title = family(FaceFont(Face::BoldUnder27));
-    const std::string window = family(WindowFont());
     for (const Control& row : Controls()) {
         const auto* widget = form.findChild<QWidget*>(QString::fromUtf8(row.name));
         ASSERT_NE(widget, nullptr) << row.name;
@@ -169,7 +166,7 @@ inline void ExpectFacesAsAsked(TFormTovrane& form, const std::string& where) {
                 << name << ": drawn in " << drawn.family().toStdString() << " "
                 << drawn.styleName().toStdString();
         }
-        EXPECT_EQ(family(widget->font()), row.face == Face::BoldUnder27 ? title : window) << name;
+        EXPECT_EQ(family(widget->font()), family(FaceFont(row.face))) << name;
     }
 }
 
