@@ -1,12 +1,15 @@
 // The program's icon on its window, given after the first paint.
 #include "window/window_icon.h"
 
-#include <QDir>
+#include <cstddef>
+
 #include <QEvent>
+#include <QImage>
 #include <QMetaObject>
-#include <QString>
-#include <QStringView>
+#include <QPixmap>
 #include <QWidget>
+
+#include "window/window_icon_bitmaps.h"
 
 namespace tovrane {
 
@@ -42,12 +45,19 @@ class IconAfterFirstPaint final : public QObject {
 } // namespace
 
 QIcon ProgramIcon() {
-    // Each bitmap's size is in its name, so none is decoded before it is asked for.
+    // The bitmaps are plain pixels, shown as they are: reading PNGs through Qt's image
+    // readers (the search for their plugins, the decoder) would cost more memory than all
+    // the bitmaps together.
     QIcon icon;
-    const QDir icons(QStringLiteral(":/icons"), QStringLiteral("tovrane-*.png"));
-    for (const QString& name : icons.entryList()) {
-        const int size = QStringView(name).sliced(8).chopped(4).toInt();
-        icon.addFile(icons.filePath(name), QSize(size, size));
+    for (const WindowIconBitmap& bitmap : kWindowIconBitmaps) {
+        if (bitmap.size <= 0 ||
+            bitmap.argb.size() != static_cast<std::size_t>(bitmap.size) * bitmap.size) {
+            continue;
+        }
+        // The image reads the built-in pixels where they are; the pixmap is its copy.
+        const QImage image(reinterpret_cast<const uchar*>(bitmap.argb.data()), bitmap.size,
+                           bitmap.size, bitmap.size * qsizetype{4}, QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

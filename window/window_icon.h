@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's icon on its window. Its bitmaps are drawn from the program's SVG at build
-// time and built into the program as Qt resources, :/icons/tovrane-<size>.png.
+// time and built into the program as plain pixels (window/window_icon_bitmaps.h).
 
 #include <QIcon>
 

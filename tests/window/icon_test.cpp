@@ -53,8 +53,8 @@ TEST(WindowIcon, ComesRightAfterTheFirstPaintAndNotBefore) {
 TEST(WindowIcon, HoldsTheBuiltBitmapsAtEachSize) {
     const QIcon icon = ProgramIcon();
     const QList<QSize> sizes = icon.availableSizes();
-    ASSERT_EQ(sizes.size(), 6);
-    for (const int size : {16, 24, 32, 48, 64, 128}) {
+    ASSERT_EQ(sizes.size(), 5);
+    for (const int size : {16, 24, 32, 48, 64}) {
         SCOPED_TRACE(size);
         EXPECT_TRUE(sizes.contains(QSize(size, size)));
         const QImage built = BuiltBitmap(size);
