@@ -74,8 +74,11 @@ QFont FaceFont(const FaceSpec& face) {
     font.setItalic(face.italic);
     font.setUnderline(face.underline);
     if (kTabledStretches && face.stretch != 100) {
-        // Narrowed in the family it is drawn in, by name and maker (see FittedFont).
-        font.setFamily(QFontInfo(font).family());
+        // Narrowed in the family it is drawn in, by name and maker (see FittedFont). Liberation
+        // Sans has one maker's faces only, and resolving each face once more would only slow
+        // the start.
+        if (!LayoutFamilyInstalled())
+            font.setFamily(QFontInfo(font).family());
         font.setStretch(face.stretch);
     }
     return font;
