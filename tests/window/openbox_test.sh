@@ -20,37 +20,7 @@ scales=(1 1.5 2)
 # ASan makes the program slow to start; this is how long it may take to show its window.
 timeout_s=30
 
-mkdir -p "$shots"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  # Newest first: the program, then openbox, then the X server.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL [$scale]: $*" >&2
-  failures=$((failures + 1))
-}
-
-# Polls a command until it succeeds, for at most timeout_s seconds.
-wait_for() {
-  local tries=$((timeout_s * 20))
-  until "$@"; do
-    tries=$((tries - 1))
-    if ((tries <= 0)); then
-      echo "timed out waiting for: $*" >&2
-      return 1
-    fi
-    sleep 0.05
-  done
-}
+. "$(dirname "$0")/display_checks.sh"
 
 # The X server picks a free display and writes its number to the given descriptor.
 exec {display_fd}>"$work/display"
@@ -163,6 +133,7 @@ check_icon() {
 }
 
 for scale in "${scales[@]}"; do
+  checking=$scale
   # Every change to the root window's children, from before the program starts.
   xev -root -event substructure >"$work/events" 2>&1 &
   xev_pid=$!
@@ -194,8 +165,4 @@ for scale in "${scales[@]}"; do
   pids=("${pids[@]:0:${#pids[@]}-2}")
 done
 
-if ((failures > 0)); then
-  echo "$failures check(s) failed; screenshots in $shots" >&2
-  exit 1
-fi
-echo "all checks passed; screenshots in $shots"
+report

@@ -30,37 +30,7 @@ outputs=(
 # ASan makes the programs slow to start; this is how long a window may take to show.
 timeout_s=60
 
-mkdir -p "$shots"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  # Newest first: the program, then weston.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL [$name]: $*" >&2
-  failures=$((failures + 1))
-}
-
-# Polls a command until it succeeds, for at most timeout_s seconds.
-wait_for() {
-  local tries=$((timeout_s * 10))
-  until "$@"; do
-    tries=$((tries - 1))
-    if ((tries <= 0)); then
-      echo "timed out waiting for: $*" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
-}
+. "$(dirname "$0")/display_checks.sh"
 
 # A private runtime folder, as Wayland wants it: the compositor's socket lives there.
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -91,6 +61,7 @@ window_shown() {
 
 for row in "${outputs[@]}"; do
   read -r name width height scale window bars <<<"$row"
+  checking=$name
 
   # The pixman renderer draws the output, so that it can be saved.
   weston --backend=headless-backend.so --width="$width" --height="$height" --scale="$scale" \
@@ -154,8 +125,4 @@ for row in "${outputs[@]}"; do
   pids=("${pids[@]:0:${#pids[@]}-2}")
 done
 
-if ((failures > 0)); then
-  echo "$failures check(s) failed; screenshots in $shots" >&2
-  exit 1
-fi
-echo "all checks passed; screenshots in $shots"
+report

@@ -1,0 +1,47 @@
+# What the tests that look at the window on a real display server from outside share
+# (openbox_test.sh, weston_test.sh): a work folder, the processes they start, ended newest
+# first and the folder removed when the script ends, a count of failed checks, and polling.
+# Sourced after setting `timeout_s`, how long a wait may take; `checking` names the case at
+# hand in a failure's message.
+
+mkdir -p "$shots"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  # Newest first: the program before the servers it runs on.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+checking=
+fail() {
+  echo "FAIL [$checking]: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Polls a command until it succeeds, for at most timeout_s seconds.
+wait_for() {
+  local tries=$((timeout_s * 20))
+  until "$@"; do
+    tries=$((tries - 1))
+    if ((tries <= 0)); then
+      echo "timed out waiting for: $*" >&2
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+
+# The summary, and the script's status.
+report() {
+  if ((failures > 0)); then
+    echo "$failures check(s) failed; screenshots in $shots" >&2
+    exit 1
+  fi
+  echo "all checks passed; screenshots in $shots"
+}
