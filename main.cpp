@@ -4,6 +4,7 @@
 #include "window/form_tovrane.h"
 
 int main(int argc, char* argv[]) {
+    tovrane::ChooseFontEngine();
     QApplication application(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("io.github.tovrane.Tovrane"));
     QApplication::setFont(tovrane::WindowFont());

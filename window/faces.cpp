@@ -67,6 +67,14 @@ QString FamilyName(Family family) {
 #endif
 }
 
+void ChooseFontEngine() {
+#ifdef Q_OS_WIN
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "windows")
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=gdi");
+#endif
+}
+
 QFont FaceFont(const FaceSpec& face) {
     QFont font(FamilyName(face.family));
     font.setPixelSize(face.pixels);

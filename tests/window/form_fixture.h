@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "window/faces.h"
 #include "window/form_tovrane.h"
 
 namespace tovrane::window_test {
@@ -22,7 +23,10 @@ namespace tovrane::window_test {
 // The application lives from before the first test to after the last.
 class QtApplication final : public ::testing::Environment {
   public:
-    void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
+    void SetUp() override {
+        ChooseFontEngine(); // as the program does
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+    }
     void TearDown() override { application_.reset(); }
 
   private:

@@ -15,7 +15,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 status=0
-WINEDEBUG=fixme+uiautomation "$@" >"$work/test.log" 2>"$work/wine.log" || status=$?
+WINEDEBUG=fixme+uiautomation "$@" 2>"$work/wine.log" | tr -d '\r' >"$work/test.log" || status=$?
 cat "$work/test.log"
 [ "$status" -eq 0 ] || {
   grep -v ':fixme:' "$work/wine.log" >&2 || true
