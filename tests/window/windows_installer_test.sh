@@ -131,6 +131,17 @@ $(cat "$work/diff")"
 user_files >"$work/files-before"
 user_keys >"$work/keys-before"
 
+# --- The installer itself ------------------------------------------------------------------
+# It asks Windows for no administrator rights (its manifest runs it as the user who starts it)
+# and shows the program's own icon.
+level=$(wrestool -x --raw -t 24 "$setup" 2>/dev/null | grep -ao 'requestedExecutionLevel level="[^"]*"' ||
+  true)
+[ "$level" = 'requestedExecutionLevel level="asInvoker"' ] ||
+  fail "the installer's manifest asks for \"${level:-no execution level}\", not asInvoker"
+wrestool -x -t 14 "$setup" >"$work/setup.ico" 2>/dev/null || true
+wrestool -x -t 14 "$stage/tovrane.exe" >"$work/program.ico"
+cmp -s "$work/setup.ico" "$work/program.ico" || fail "the installer's icon is not the program's"
+
 # --- A silent install ----------------------------------------------------------------------
 install "$setup"
 if [ ! -f "$installed/tovrane.exe" ]; then
@@ -215,7 +226,15 @@ if [ -f "$installed/tovrane.exe" ]; then
 fi
 
 # --- A silent uninstall --------------------------------------------------------------------
+# It removes what was installed, not the folder as a whole: a file the user put there stays,
+# and the folder with it, alone.
+echo "the user's own" >"$installed/notes.txt"
 uninstall
+if [ "$(listing "$installed" 2>/dev/null)" != "./notes.txt 15" ]; then
+  fail "the uninstall did not leave the user's notes.txt alone in the install folder:
+$(listing "$installed" 2>&1)"
+fi
+rm -rf "$installed"
 check_nothing_left "the silent uninstall"
 
 # --- An install over an older version ------------------------------------------------------
