@@ -81,9 +81,9 @@ user_files() {
 user_keys() { wine reg query 'HKCU\Software' /s 2>/dev/null | tr -d '\r'; }
 # The files of a folder, with their sizes, one a line.
 listing() { (cd "$1" && find . -type f -printf '%p %s\n' | sort); }
-# A value of the uninstall entry, as "TYPE DATA".
+# A value of the uninstall entry, as "TYPE DATA"; nothing if there is no such value.
 entry() {
-  wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
+  { wine reg query "$key" /v "$1" 2>/dev/null || true; } | tr -d '\r' |
     sed -n "s/^ *$1 \{4\}\(REG_[A-Z_]*\) \{4\}\(.*\)$/\1 \2/p"
 }
 install() {
