@@ -230,9 +230,11 @@ fi
 # and the folder with it, alone.
 echo "the user's own" >"$installed/notes.txt"
 uninstall
-if [ "$(listing "$installed" 2>/dev/null)" != "./notes.txt 15" ]; then
+if [ ! -d "$installed" ]; then
+  fail "the uninstall removed the install folder, and the user's notes.txt in it"
+elif [ "$(listing "$installed")" != "./notes.txt 15" ]; then
   fail "the uninstall did not leave the user's notes.txt alone in the install folder:
-$(listing "$installed" 2>&1)"
+$(listing "$installed")"
 fi
 rm -rf "$installed"
 check_nothing_left "the silent uninstall"
