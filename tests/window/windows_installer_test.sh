@@ -79,8 +79,11 @@ user_files() {
   (cd "$profile" && find . -type f ! -path "./${temp#"$profile"/}/~nsu*.tmp/*" | sort)
 }
 user_keys() { wine reg query 'HKCU\Software' /s 2>/dev/null | tr -d '\r'; }
-# The files of a folder, with their sizes, one a line.
-listing() { (cd "$1" && find . -type f -printf '%p %s\n' | sort); }
+# The files of a folder, with their sizes, one a line; nothing if there is no such folder.
+listing() {
+  [ -d "$1" ] || return 0
+  (cd "$1" && find . -type f -printf '%p %s\n' | sort)
+}
 # A value of the uninstall entry, as "TYPE DATA"; nothing if there is no such value.
 entry() {
   { wine reg query "$key" /v "$1" 2>/dev/null || true; } | tr -d '\r' |
@@ -208,7 +211,7 @@ expect_entry NoModify "REG_DWORD 0x1"
 expect_entry NoRepair "REG_DWORD 0x1"
 # The size in kB, within 3 % of what the installed files hold.
 size=$(entry EstimatedSize)
-kilobytes=$(find "$installed" -type f -printf '%s\n' | awk '{ n += $1 } END { print int(n / 1024) }')
+kilobytes=$(listing "$installed" | awk '{ n += $2 } END { print int(n / 1024) }')
 echo "EstimatedSize $size, installed ${kilobytes} kB"
 if [[ "$size" =~ ^REG_DWORD\ (0x[0-9a-fA-F]+)$ ]]; then
   estimated=$((BASH_REMATCH[1]))
