@@ -231,7 +231,7 @@ fi
 # --- A silent uninstall --------------------------------------------------------------------
 # It removes what was installed, not the folder as a whole: a file the user put there stays,
 # and the folder with it, alone.
-echo "the user's own" >"$installed/notes.txt"
+[ -d "$installed" ] && echo "the user's own" >"$installed/notes.txt"
 uninstall
 if [ ! -d "$installed" ]; then
   fail "the uninstall removed the install folder, and the user's notes.txt in it"
