@@ -158,7 +158,8 @@ check_installed "$stage"
 if [ ! -f "$shortcut" ]; then
   fail "no Start menu shortcut at $shortcut"
 else
-  read -r target icon < <(python3 - "$shortcut" <<'EOF'
+  target=- icon=-
+  { read -r target && read -r icon; } < <(python3 - "$shortcut" <<'EOF'
 import struct, sys
 
 data = open(sys.argv[1], "rb").read()
@@ -184,9 +185,10 @@ for bit in (0x04, 0x08, 0x10, 0x20, 0x40):
         at += 2 + size
         if bit == 0x40:
             icon = "%s,%d" % (text, icon_index)
-print(target.replace(" ", "?"), icon.replace(" ", "?"))
+print(target)
+print(icon)
 EOF
-  )
+  ) || true
   echo "shortcut to $target, icon $icon"
   [ "${target,,}" = "${install_dir,,}\\tovrane.exe" ] ||
     fail "the shortcut leads to $target, not $install_dir\\tovrane.exe"
