@@ -16,7 +16,7 @@ version=$3
 cpack=$4
 cpack_config=$5
 shots=$6
-program_test=$(dirname "$(readlink -f "$0")")/windows_program_test.sh
+tests=$(dirname "$(readlink -f "$0")")
 if [ ! -f "$setup" ]; then
   echo "no $setup: scripts/windows makes it before it runs the tests" >&2
   exit 1
@@ -42,14 +42,16 @@ fail() {
 
 wineboot --init >/dev/null 2>&1
 wineserver -w
-# The layout's fonts, as scripts/windows sets them for the zip's program: "MS Sans Serif" and
-# "Arial" are Liberation Sans, and text is smoothed.
-for font in "MS Sans Serif" "Arial"; do
-  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /t REG_SZ \
-    /d "Liberation Sans" /f >/dev/null 2>&1
-  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
-    /v "$font" /t REG_SZ /d "Liberation Sans" /f >/dev/null 2>&1
-done
+# The layout's fonts, as scripts/windows gives them to the zip's program: "Arial" and
+# "Microsoft Sans Serif" made of Liberation Sans, GDI's "MS Sans Serif" replaced by it, and
+# text smoothed.
+while IFS='=' read -r font file; do
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' /v "$font" /t REG_SZ \
+    /d "$file" /f >/dev/null 2>&1
+done < <(python3 "$tests/windows_fonts.py" "$WINEPREFIX/drive_c/windows/Fonts" \
+  /usr/share/fonts/truetype/liberation)
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "MS Sans Serif" /t REG_SZ \
+  /d "Liberation Sans" /f >/dev/null 2>&1
 wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /t REG_SZ /d 2 /f >/dev/null 2>&1
 wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 2 /f \
   >/dev/null 2>&1
@@ -225,7 +227,7 @@ fi
 
 # --- The installed program -----------------------------------------------------------------
 if [ -f "$installed/tovrane.exe" ]; then
-  "$program_test" "$installed/tovrane.exe" "$shots" ||
+  "$tests/windows_program_test.sh" "$installed/tovrane.exe" "$shots" ||
     fail "the installed program failed windows_program_test.sh"
   wineserver -w
 fi
