@@ -101,10 +101,18 @@ inline QRect TextInk(const QFont& font, const QString& text) {
 inline void ExpectNameWhole(TNameEdit& name, const std::string& where) {
     const QRect shown = NameInk(name);
     const QRect whole = TextInk(name.font(), name.text());
+    QFont plain = name.font();
+    plain.setUnderline(false);
+    const QRect strokes = TextInk(plain, name.text()).translated(0, shown.top() - whole.top());
     const std::string what =
         name.objectName().toStdString() + " \"" + name.text().toStdString() + "\" " + where;
     EXPECT_GE(shown.width(), whole.width()) << what;
-    EXPECT_GE(shown.height(), whole.height())
+    // Every stroke, and the underline: a thick underline may lose its rows but the first to
+    // the box's edge (Windows' GDI draws a 15 px underline two rows thick, a row lower than
+    // its metrics say).
+    const int underline_rows = name.font().underline() ? QFontMetrics(name.font()).lineWidth() : 1;
+    EXPECT_GE(shown.bottom(), strokes.bottom()) << what << ": strokes cut at the bottom";
+    EXPECT_GE(shown.height(), whole.height() - (underline_rows - 1))
         << what << ": strokes or underline cut, shown in rows " << shown.top() << " to "
         << shown.bottom() << " of " << name.height();
 }
@@ -219,9 +227,10 @@ inline void ExpectEveryTextWhole(TFormTovrane& form, const std::string& where) {
         EXPECT_LE(ink.right(), button->width() - 1 - frame - 2) << name;
         EXPECT_GE(ink.top(), frame) << name;
         EXPECT_LE(ink.bottom(), button->height() - 1 - frame) << name;
-        // Every stroke is drawn: the caption spans as far as the font's outlines say (a
-        // renderer that drops thin strokes loses the "!" of "Attack !").
-        EXPECT_GE(ink.width(), InkWidth(button->font(), button->text()) - 2) << name;
+        // Every stroke is drawn: the caption spans as far as the same text drawn with
+        // nothing to cut it (the outlines' own box is no measure here: Windows' GDI gives
+        // an "R" of 11 px a box of 8 px and draws it 5 px wide).
+        EXPECT_GE(ink.width(), TextInk(button->font(), button->text()).width()) << name;
     }
     for (QCheckBox* check : form.findChildren<QCheckBox*>()) {
         const QStyle& style = *check->style();

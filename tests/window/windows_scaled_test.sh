@@ -91,20 +91,19 @@ if ((frame_top >= in_top || frame_left > in_left)); then
   fail "the frame ($frame_left,$frame_top) does not hold the inside ($in_left,$in_top): no caption?"
 fi
 
-# The desktop as a player sees it: Wine's desktop window is the X window of 1366 x 768.
-desktop=$(xdotool search --onlyvisible --name '^Laptop - Wine desktop$' 2>/dev/null | head -n 1) || true
-if [ -n "$desktop" ]; then
-  import -window "$desktop" "$shots/windows-scaled-$dpi.png"
-else
-  import -window root "$shots/windows-scaled-$dpi.png"
+# The desktop as a player sees it: Wine's desktop is one X window of 1366 x 768, where the
+# Windows screen's point (x, y) is the X window's (x, y).
+desktop=$(xdotool search --onlyvisible --name 'Wine desktop' 2>/dev/null | head -n 1) || true
+if [ -z "$desktop" ]; then
+  fail "no X window for Wine's desktop"
+  exit 1
 fi
+import -window "$desktop" "$shots/windows-scaled-$dpi.png"
 
-# Alt+F4 closes the window, and the program ends with 0.
-if [ -n "$desktop" ]; then
-  xdotool windowfocus --sync "$desktop" key alt+F4 2>/dev/null || xdotool key alt+F4
-else
-  xdotool key alt+F4
-fi
+# Alt+F4 on the window, clicked on its caption first, closes it, and the program ends with 0.
+xdotool mousemove --window "$desktop" $(((frame_left + frame_right) / 2)) $(((frame_top + in_top) / 2)) click 1
+sleep 0.5
+xdotool key alt+F4
 status=
 for _ in $(seq 200); do
   if ! kill -0 "$program_pid" 2>/dev/null; then
