@@ -59,7 +59,7 @@ TEST(WindowIcon, HoldsTheBuiltBitmapsAtEachSize) {
         EXPECT_TRUE(sizes.contains(QSize(size, size)));
         const QImage built = BuiltBitmap(size);
         ASSERT_EQ(built.size(), QSize(size, size));
-        const QImage shown = icon.pixmap(QSize(size, size))
+        const QImage shown = icon.pixmap(QSize(size, size), 1.0)
                                  .toImage()
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(shown, built);

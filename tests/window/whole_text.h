@@ -7,6 +7,7 @@
 // leaves its strokes 2 px clear of the frame, measured on the drawn button.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,13 +34,25 @@
 namespace tovrane::window_test {
 
 // The bounds of the pixels that differ between two drawings of the same size.
+// A rectangle of a screen's own pixels, at `ratio` of them to the window's (1.5 at Windows'
+// 150 %), in the window's pixels: every window pixel it touches.
+inline QRect InWindowPixels(const QRect& device, qreal ratio) {
+    if (device.isEmpty() || ratio == 1)
+        return device;
+    const int left = static_cast<int>(std::floor(device.left() / ratio));
+    const int top = static_cast<int>(std::floor(device.top() / ratio));
+    const int right = static_cast<int>(std::ceil((device.right() + 1) / ratio)) - 1;
+    const int bottom = static_cast<int>(std::ceil((device.bottom() + 1) / ratio)) - 1;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 inline QRect Differing(const QImage& with, const QImage& without) {
     QRect ink;
     for (int y = 0; y < with.height(); ++y)
         for (int x = 0; x < with.width(); ++x)
             if (with.pixel(x, y) != without.pixel(x, y))
                 ink |= QRect(x, y, 1, 1);
-    return ink;
+    return InWindowPixels(ink, with.devicePixelRatio());
 }
 
 // The columns where a button's drawing changes with its caption: the caption's strokes.
@@ -66,8 +80,12 @@ inline QRect NameInk(TNameEdit& edit) {
 // to cut them.
 inline QRegion TextPixels(const QFont& font, const QString& text) {
     const QFontMetrics metrics(font);
-    QImage canvas(metrics.horizontalAdvance(text) + 40, 3 * metrics.height() + 10,
+    // Drawn at the screen's own scale, as the window is.
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    QImage canvas(static_cast<int>(std::ceil((metrics.horizontalAdvance(text) + 40) * ratio)),
+                  static_cast<int>(std::ceil((3 * metrics.height() + 10) * ratio)),
                   QImage::Format_ARGB32);
+    canvas.setDevicePixelRatio(ratio);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
@@ -82,7 +100,7 @@ inline QRegion TextPixels(const QFont& font, const QString& text) {
             while (end < canvas.width() && qAlpha(canvas.pixel(end, y)) != 0)
                 ++end;
             if (end > x)
-                ink += QRect(x, y, end - x, 1);
+                ink += InWindowPixels(QRect(x, y, end - x, 1), ratio);
             x = end;
         }
     }
