@@ -71,7 +71,7 @@ void ChooseFontEngine() {
 #ifdef Q_OS_WIN
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "windows")
-        qputenv("QT_QPA_PLATFORM", "windows:fontengine=gdi,nodirectwrite");
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=gdi");
 #endif
 }
 

@@ -57,8 +57,8 @@ struct FaceSpec {
 // Every face in enum order.
 const std::array<FaceSpec, kFaceCount>& Faces();
 
-// Before the application is made. On Windows, text is drawn through GDI alone, at every
-// scale, whose metrics the faces were fitted and checked in: Qt 6.8 would otherwise take
+// Before the application is made. On Windows, fonts are found and measured through GDI,
+// whose metrics the faces were fitted and checked in: Qt 6.8 would otherwise take
 // DirectWrite, whose taller lines and unhinted advances push the names down a size and the R
 // buttons' caption past their room. A platform chosen with options of its own in
 // QT_QPA_PLATFORM is left as it is.
