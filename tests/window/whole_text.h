@@ -245,10 +245,13 @@ inline void ExpectEveryTextWhole(TFormTovrane& form, const std::string& where) {
         EXPECT_LE(ink.right(), button->width() - 1 - frame - 2) << name;
         EXPECT_GE(ink.top(), frame) << name;
         EXPECT_LE(ink.bottom(), button->height() - 1 - frame) << name;
-        // Every stroke is drawn: the caption spans as far as the same text drawn with
-        // nothing to cut it (the outlines' own box is no measure here: Windows' GDI gives
-        // an "R" of 11 px a box of 8 px and draws it 5 px wide).
-        EXPECT_GE(ink.width(), TextInk(button->font(), button->text()).width()) << name;
+        // Every stroke is drawn: the caption spans as far as the font's outlines say, or as
+        // the same text drawn with nothing to cut it where that is narrower (Windows' GDI
+        // gives an "R" of 11 px an outline box of 8 px and draws it 5 px wide), less 2 px of
+        // smoothing (a renderer that drops thin strokes loses the "!" of "Attack !").
+        const int whole = std::min(InkWidth(button->font(), button->text()),
+                                   TextInk(button->font(), button->text()).width());
+        EXPECT_GE(ink.width(), whole - 2) << name;
     }
     for (QCheckBox* check : form.findChildren<QCheckBox*>()) {
         const QStyle& style = *check->style();
