@@ -34,11 +34,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/window/windows_checks.sh
+source "$(dirname "$0")/windows_checks.sh"
 
 wineboot --init >/dev/null 2>&1
 wineserver -w

@@ -25,11 +25,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/window/windows_checks.sh
+source "$(dirname "$0")/windows_checks.sh"
 
 wine "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -115,23 +112,7 @@ cp "$work"/{spun,scrolled,rolled}.png "$shots/" 2>/dev/null || true
 
 # Alt+F4 closes the window, and the program ends with 0.
 xdotool windowfocus --sync "$window" key alt+F4 2>/dev/null || xdotool key alt+F4
-status=
-for _ in $(seq 200); do
-  if ! kill -0 "$program_pid" 2>/dev/null; then
-    status=0
-    wait "$program_pid" || status=$?
-    break
-  fi
-  sleep 0.1
-done
-[ -n "$status" ] && program_pid=
-if [ -z "$status" ]; then
-  fail "the program still runs 20 s after Alt+F4"
-elif [ "$status" -ne 0 ]; then
-  fail "the program ended with $status"
-else
-  echo "closed with Alt+F4, exit status 0"
-fi
+expect_closed
 
 if ((failures > 0)); then
   echo "$failures check(s) failed; shots in $shots" >&2

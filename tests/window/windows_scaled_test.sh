@@ -39,11 +39,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/window/windows_checks.sh
+source "$(dirname "$0")/windows_checks.sh"
 
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Laptop /t REG_SZ /d 1366x768 /f >/dev/null 2>&1
 for key in "${app_keys[@]}"; do
@@ -104,23 +101,7 @@ import -window "$desktop" "$shots/windows-scaled-$dpi.png"
 xdotool mousemove --window "$desktop" $(((frame_left + frame_right) / 2)) $(((frame_top + in_top) / 2)) click 1
 sleep 0.5
 xdotool key alt+F4
-status=
-for _ in $(seq 200); do
-  if ! kill -0 "$program_pid" 2>/dev/null; then
-    status=0
-    wait "$program_pid" || status=$?
-    break
-  fi
-  sleep 0.1
-done
-[ -n "$status" ] && program_pid=
-if [ -z "$status" ]; then
-  fail "the program still runs 20 s after Alt+F4"
-elif [ "$status" -ne 0 ]; then
-  fail "the program ended with $status"
-else
-  echo "closed with Alt+F4, exit status 0"
-fi
+expect_closed
 
 if ((failures > 0)); then
   echo "$failures check(s) failed; the desktop is in $shots/windows-scaled-$dpi.png" >&2
