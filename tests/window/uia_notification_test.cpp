@@ -108,7 +108,7 @@ TEST_F(UiAutomation, EveryPressIsANotificationWithTheWordsAnnounced) {
     // raises the notification, which the caller checks in Wine's own log.
     const bool no_notifications = !client.Lines(kNoNotifications, 1, 0).empty();
     ASSERT_TRUE(listening || no_notifications) << "the client did not subscribe; it printed:\n"
-                                                << testing::PrintToString(client.All());
+                                               << testing::PrintToString(client.All());
     ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
         << "the client's request did not turn on Qt's accessibility";
 

@@ -116,9 +116,9 @@ int wmain(int argc, wchar_t** argv) {
     }
 
     auto* handler = new Handler;
-    if (Failed(automation->AddNotificationEventHandler(element, TreeScope_Subtree, nullptr,
-                                                       handler),
-               "AddNotificationEventHandler"))
+    if (Failed(
+            automation->AddNotificationEventHandler(element, TreeScope_Subtree, nullptr, handler),
+            "AddNotificationEventHandler"))
         return 1;
     Say("listening");
 
