@@ -37,22 +37,10 @@ trap cleanup EXIT
 # shellcheck source=tests/window/windows_checks.sh
 source "$(dirname "$0")/windows_checks.sh"
 
-wineboot --init >/dev/null 2>&1
-wineserver -w
-# The layout's fonts, as scripts/windows gives them to the zip's program: "Arial" and
-# "Microsoft Sans Serif" made of Liberation Sans, GDI's "MS Sans Serif" replaced by it, and
-# text smoothed.
-while IFS='=' read -r font file; do
-  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' /v "$font" /t REG_SZ \
-    /d "$file" /f >/dev/null 2>&1
-done < <(python3 "$tests/windows_fonts.py" "$WINEPREFIX/drive_c/windows/Fonts" \
-  /usr/share/fonts/truetype/liberation)
-wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "MS Sans Serif" /t REG_SZ \
-  /d "Liberation Sans" /f >/dev/null 2>&1
-wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /t REG_SZ /d 2 /f >/dev/null 2>&1
-wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 2 /f \
-  >/dev/null 2>&1
-wineserver -w
+# The prefix as scripts/windows makes the zip program's: the layout's fonts, text smoothed.
+# shellcheck source=tests/window/wine_prefix.sh
+source "$(dirname "$0")/wine_prefix.sh"
+make_windows_prefix
 
 # Windows' names of the user's folders, and where they are in the prefix.
 windows_path() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
