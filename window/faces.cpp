@@ -81,6 +81,14 @@ QFont FaceFont(const FaceSpec& face) {
     font.setBold(face.bold);
     font.setItalic(face.italic);
     font.setUnderline(face.underline);
+#ifdef Q_OS_WIN
+    // Drawn by GDI at every scale, hinted as at 100 %. At any other scale Qt takes
+    // DirectWrite for a font of the default hinting, whose unhinted metrics come out a pixel
+    // taller or wider than GDI's: the names would be fitted down to 13 px, and the R captions
+    // and the longest outcomes would outgrow their room. Hinted in full, the window at 150 %
+    // is the window at 100 %, magnified.
+    font.setHintingPreference(QFont::PreferFullHinting);
+#endif
     if (kTabledStretches && face.stretch != 100) {
         // Narrowed in the family it is drawn in, by name and maker (see FittedFont). Liberation
         // Sans has one maker's faces only, and resolving each face once more would only slow
