@@ -1,14 +1,9 @@
-#include <QApplication>
-
-#include "window/faces.h"
+#include "window/application.h"
 #include "window/form_tovrane.h"
 
 int main(int argc, char* argv[]) {
-    tovrane::ChooseFontEngine();
-    QApplication application(argc, argv);
-    QApplication::setDesktopFileName(QStringLiteral("io.github.tovrane.Tovrane"));
-    QApplication::setFont(tovrane::WindowFont());
+    tovrane::TApplication application(argc, argv);
     tovrane::TFormTovrane form;
     form.show();
-    return application.exec();
+    return application.Run();
 }

@@ -21,6 +21,7 @@
 
 #include "bench/round_dice.h"
 #include "sheet/dice.h"
+#include "window/application.h"
 #include "window/form_tovrane.h"
 
 namespace {
@@ -100,7 +101,7 @@ BENCHMARK_CAPTURE(Click, BtnLTest, "BtnLTest")->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     // The figures are for Qt's offscreen platform unless another one is asked for.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
+    TApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -45,3 +45,24 @@ report() {
   fi
   echo "all checks passed; screenshots in $shots"
 }
+
+# A desktop finds a running window's desktop entry, and with it the icon its launcher and task
+# bar show, by the id the window gives (on Wayland its app id): that must name the one entry
+# the package installs under $installed, and the entry's icon must be installed too.
+check_desktop_entry() { # the id the window gives
+  local entries=("$installed"/share/applications/*.desktop)
+  if [ ${#entries[@]} -ne 1 ] || [ ! -f "${entries[0]}" ]; then
+    fail "the package installs ${#entries[@]} desktop entries, not one: ${entries[*]}"
+    return
+  fi
+  local entry
+  entry=$(basename "${entries[0]}" .desktop)
+  if [ "$1" != "$entry" ]; then
+    fail "the window gives the id \"$1\"; the package installs the desktop entry \"$entry.desktop\""
+  fi
+  local icon
+  icon=$(sed -n 's/^Icon=//p' "${entries[0]}")
+  if ! compgen -G "$installed/share/icons/hicolor/*/apps/$icon.*" >/dev/null; then
+    fail "the desktop entry's icon \"$icon\" is not installed"
+  fi
+}

@@ -1,7 +1,7 @@
 #pragma once
 
-// What every window test shares: one QApplication for the test program, and a fresh
-// window, shown, for each test.
+// What every window test shares: the program's application, started as the program starts
+// it, for the whole test program, and a fresh window, shown, for each test.
 
 #include <memory>
 #include <stdexcept>
@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "window/faces.h"
+#include "window/application.h"
 #include "window/form_tovrane.h"
 
 namespace tovrane::window_test {
@@ -23,17 +23,14 @@ namespace tovrane::window_test {
 // The application lives from before the first test to after the last.
 class QtApplication final : public ::testing::Environment {
   public:
-    void SetUp() override {
-        ChooseFontEngine(); // as the program does
-        application_ = std::make_unique<QApplication>(argc_, argv_);
-    }
+    void SetUp() override { application_ = std::make_unique<TApplication>(argc_, argv_); }
     void TearDown() override { application_.reset(); }
 
   private:
     int argc_ = 1;
     char name_[8] = "tovrane";
     char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> application_;
+    std::unique_ptr<TApplication> application_;
 };
 
 inline ::testing::Environment* const kQtApplication =

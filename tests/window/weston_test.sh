@@ -16,6 +16,7 @@ set -euo pipefail
 program=$1
 window_test=$2
 shots=$3
+installed=$4
 # Each output: its name, its size in logical pixels, its scale, what the window does there
 # (opens at its own size, or maximised) and which scroll bars show.
 outputs=(
@@ -58,6 +59,12 @@ window_shown() {
   box=$(view_box "top-level window 'Tovrane'")
   [ -n "$box" ]
 }
+# The app id the compositor was given for the window: its view is "top-level window 'TITLE'
+# of APP_ID".
+window_app_id() {
+  weston-debug -o - scene-graph 2>/dev/null |
+    sed -n "s/^\tView .*top-level window 'Tovrane' of \([^,]*\),.*/\1/p" | head -n 1
+}
 
 for row in "${outputs[@]}"; do
   read -r name width height scale window bars <<<"$row"
@@ -84,6 +91,11 @@ for row in "${outputs[@]}"; do
     cat "$work/program-$name.log" >&2
   else
     read -r x1 y1 x2 y2 <<<"$box"
+    if [ "$row" = "${outputs[0]}" ]; then
+      app_id=$(window_app_id)
+      echo "$name: the window's app id is \"$app_id\""
+      check_desktop_entry "$app_id"
+    fi
     echo "$name: output ${width}x${height} at scale $scale, panel down to $panel_bottom," \
       "window with its frame at ($x1, $y1) -> ($x2, $y2)"
     if ((x1 < 0 || y1 < panel_bottom || x2 > width || y2 > height)); then
