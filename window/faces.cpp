@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+
+#include "window/faces_platform.h"
 
 namespace tovrane {
 
@@ -40,55 +41,13 @@ const std::array<FaceSpec, kFaceCount>& Faces() {
     return kFaces;
 }
 
-namespace {
-
-#ifdef Q_OS_WIN
-// On Windows the layout's own families, whose widths are measured rather than tabled.
-constexpr bool kTabledStretches = false;
-#else
-constexpr bool kTabledStretches = true;
-#endif
-
-} // namespace
-
-QString FamilyName(Family family) {
-#ifdef Q_OS_WIN
-    if (family == Family::Title)
-        return QStringLiteral("Arial");
-    // MS Sans Serif comes with Windows as a bitmap font, in a few sizes only; Microsoft Sans
-    // Serif is the same design, scalable.
-    static const QString window = QFontDatabase::isSmoothlyScalable(QStringLiteral("MS Sans Serif"))
-                                      ? QStringLiteral("MS Sans Serif")
-                                      : QStringLiteral("Microsoft Sans Serif");
-    return window;
-#else
-    Q_UNUSED(family);
-    return QStringLiteral("Liberation Sans");
-#endif
-}
-
-void ChooseFontEngine() {
-#ifdef Q_OS_WIN
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform == "windows")
-        qputenv("QT_QPA_PLATFORM", "windows:fontengine=gdi");
-#endif
-}
-
 QFont FaceFont(const FaceSpec& face) {
     QFont font(FamilyName(face.family));
     font.setPixelSize(face.pixels);
     font.setBold(face.bold);
     font.setItalic(face.italic);
     font.setUnderline(face.underline);
-#ifdef Q_OS_WIN
-    // Drawn by GDI at every scale, hinted as at 100 %. At any other scale Qt takes
-    // DirectWrite for a font of the default hinting, whose unhinted metrics come out a pixel
-    // taller or wider than GDI's: the names would be fitted down to 13 px, and the R captions
-    // and the longest outcomes would outgrow their room. Hinted in full, the window at 150 %
-    // is the window at 100 %, magnified.
-    font.setHintingPreference(QFont::PreferFullHinting);
-#endif
+    HintForPlatform(font);
     if (kTabledStretches && face.stretch != 100) {
         // Narrowed in the family it is drawn in, by name and maker (see FittedFont). Liberation
         // Sans has one maker's faces only, and resolving each face once more would only slow

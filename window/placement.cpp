@@ -1,4 +1,5 @@
-// Where the window opens, on any window system; the X11 part is in placement_x11.cpp.
+// Where the window opens, on any window system; what each one tells of the frame is in
+// frame_source*.cpp, and Wayland's placement in placement_wayland.cpp.
 #include "window/placement.h"
 
 #include <algorithm>
@@ -8,11 +9,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
-#ifdef TOVRANE_X11
-#include "window/placement_x11.h"
-#endif
+#include "window/frame_source.h"
 
 namespace tovrane {
 
@@ -53,19 +51,9 @@ QRect CentredInside(const QRectF& available, const QMarginsF& frame, QSize wante
     return {across.start, down.start, across.length, down.length};
 }
 
-#ifndef TOVRANE_X11
-
-class TPlacement::FrameQuery {};
-
-#endif
-
 TPlacement::TPlacement(QWidget& window, QSize wanted) : window_(window), wanted_(wanted) {
     window_.resize(wanted_);
-#ifdef TOVRANE_X11
-    // The window exists from here on, so the window manager can work out its frame while
-    // the rest of the window is built.
-    query_ = FrameQuery::Ask(window_);
-#endif
+    frame_ = AskFrame(window_);
 }
 
 TPlacement::~TPlacement() = default;
@@ -80,63 +68,21 @@ QRect TPlacement::Inside(const QMarginsF& frame) const {
 
 void TPlacement::Place() {
     if (OnWayland()) {
-        // The compositor places the window, and the output's free area is never told (the
-        // available geometry is the whole output, panels and all). Qt's own frame, where the
-        // compositor draws none, is known once Qt has shown the window, before the compositor
-        // has sized it: from there, a window that would not fit with its frame asks to be
-        // maximised, so that the compositor fits it to the room it has; one that fits keeps
-        // its size.
-        QMetaObject::invokeMethod(
-            &window_,
-            [this] {
-                const QWindow* handle = window_.windowHandle();
-                // A frame the compositor draws itself is not told: a usual one stands for it.
-                const QMarginsF frame(handle != nullptr && !handle->frameMargins().isNull()
-                                          ? handle->frameMargins()
-                                          : kUsualFrame);
-                if (Inside(frame).size() != wanted_)
-                    window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
-            },
-            Qt::QueuedConnection);
+        PlaceOnWayland();
         return;
     }
-    const qreal ratio = window_.devicePixelRatioF();
-    QMarginsF frame(kUsualFrame);
-    bool frame_known = false;
-#ifdef TOVRANE_X11
-    if (query_) {
-        if (const std::optional<QMarginsF> extents = query_->Extents()) {
-            frame = *extents / ratio;
-            frame_known = true;
-        }
-    }
-#endif
-    if (!frame_known && query_ == nullptr) {
-        // Windows knows the frame as soon as the window exists.
-        if (const QWindow* handle = window_.windowHandle();
-            handle != nullptr && !handle->frameMargins().isNull()) {
-            frame = QMarginsF(handle->frameMargins());
-            frame_known = true;
-        }
-    }
-
-    const QRect inside = Inside(frame);
+    const std::optional<QMarginsF> frame = frame_->Frame();
     // The inside's place, not the frame's: the window manager keeps it where it is asked.
-    window_.setGeometry(inside);
-
-#ifdef TOVRANE_X11
-    if (query_ && !frame_known) {
-        query_->WatchOnce(window_, [this, ratio] {
-            if (const std::optional<QMarginsF> extents = query_->Extents()) {
-                const QRect corrected = Inside(*extents / ratio);
+    window_.setGeometry(Inside(frame.value_or(QMarginsF(kUsualFrame))));
+    if (!frame) {
+        frame_->WatchOnce(window_, [this] {
+            if (const std::optional<QMarginsF> told = frame_->Frame()) {
+                const QRect corrected = Inside(*told);
                 if (corrected != window_.geometry())
                     window_.setGeometry(corrected);
             }
         });
     }
-#else
-    (void)ratio;
-#endif
 }
 
 } // namespace tovrane

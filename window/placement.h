@@ -15,6 +15,8 @@ class QWidget;
 
 namespace tovrane {
 
+class TFrameSource;
+
 // What a window manager usually draws around a sizeable window: a 4 px border and a 19 px
 // caption. The window's size with its frame is measured with this frame, and it stands for
 // the real one until the window system tells that.
@@ -32,14 +34,14 @@ QRect CentredInside(const QRectF& available, const QMarginsF& frame, QSize wante
 // that area holds with the window's frame. It is made with the window, before the window
 // is shown, and places it at the first show.
 //
-// The frame is the window system's. Where it is known once the window exists (Windows),
-// it is taken from there. On X11 it is known only once the window manager has framed the
-// window, so the window manager is asked for it as soon as the window exists
-// (_NET_REQUEST_FRAME_EXTENTS); if the answer has not come by the first show, the window
-// opens placed for a usual frame and is placed once more when the answer comes, never
-// again. On Wayland the compositor places windows and never tells a panel's room: the window
-// keeps its size where it fits on the whole output with its frame, and opens maximised where
-// it does not, so that the compositor fits it.
+// The frame is the window system's (frame_source.h). Where it is known once the window
+// exists (Windows), it is taken from there. On X11 it is known only once the window manager
+// has framed the window, so the window manager is asked for it as soon as the window exists;
+// if the answer has not come by the first show, the window opens placed for a usual frame
+// and is placed once more when the answer comes, never again. On Wayland the compositor
+// places windows and never tells a panel's room (placement_wayland.cpp): the window keeps its
+// size where it fits on the whole output with its frame, and opens maximised where it does
+// not, so that the compositor fits it.
 class TPlacement {
   public:
     TPlacement(QWidget& window, QSize wanted);
@@ -51,13 +53,13 @@ class TPlacement {
     void Place();
 
   private:
-    class FrameQuery;
-
     QRect Inside(const QMarginsF& frame) const;
+    // On Wayland, once Qt has shown the window: maximised where it does not fit.
+    void PlaceOnWayland();
 
     QWidget& window_;
     QSize wanted_;
-    std::unique_ptr<FrameQuery> query_; // the window manager's answer, on X11 (placement_x11.h)
+    std::unique_ptr<TFrameSource> frame_;
 };
 
 } // namespace tovrane

@@ -1,12 +1,18 @@
-// Placement on X11: the window manager's frame, asked for and read through xcb.
-#include "window/placement_x11.h"
+// Where Qt has xcb: on X11 the frame the window manager will draw, asked for as soon as the
+// window exists (_NET_REQUEST_FRAME_EXTENTS) and read from the window's _NET_FRAME_EXTENTS;
+// on Qt's other platforms (Wayland, offscreen), what Qt reports for the window's handle.
+#include "window/frame_source.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 
@@ -27,17 +33,32 @@ xcb_atom_t Reply(xcb_connection_t& connection, xcb_intern_atom_cookie_t cookie) 
     return atom;
 }
 
-} // namespace
+class TX11Frame final : public TFrameSource, public QAbstractNativeEventFilter {
+  public:
+    TX11Frame(QWidget& window, xcb_connection_t& connection);
+    ~TX11Frame() override;
+    TX11Frame(const TX11Frame&) = delete;
+    TX11Frame& operator=(const TX11Frame&) = delete;
 
-std::unique_ptr<TPlacement::FrameQuery> TPlacement::FrameQuery::Ask(QWidget& window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr)
-        return nullptr;
-    return std::unique_ptr<FrameQuery>(new FrameQuery(window, *x11->connection()));
-}
+    std::optional<QMarginsF> Frame() const override;
+    void WatchOnce(QWidget& context, std::function<void()> known) override;
 
-TPlacement::FrameQuery::FrameQuery(QWidget& window, xcb_connection_t& connection)
-    : connection_(connection), window_(static_cast<xcb_window_t>(window.winId())) {
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+  private:
+    void StopWatching();
+
+    QWidget& widget_;
+    xcb_connection_t& connection_;
+    std::uint32_t window_;
+    std::uint32_t extents_ = 0; // the atom _NET_FRAME_EXTENTS, or none
+    bool watching_ = false;
+    QPointer<QWidget> context_;
+    std::function<void()> known_;
+};
+
+TX11Frame::TX11Frame(QWidget& window, xcb_connection_t& connection)
+    : widget_(window), connection_(connection), window_(static_cast<xcb_window_t>(window.winId())) {
     const auto ask = Intern(connection_, "_NET_REQUEST_FRAME_EXTENTS");
     const auto extents = Intern(connection_, "_NET_FRAME_EXTENTS");
     const xcb_atom_t request = Reply(connection_, ask);
@@ -56,11 +77,11 @@ TPlacement::FrameQuery::FrameQuery(QWidget& window, xcb_connection_t& connection
     xcb_flush(&connection_);
 }
 
-TPlacement::FrameQuery::~FrameQuery() {
+TX11Frame::~TX11Frame() {
     StopWatching();
 }
 
-std::optional<QMarginsF> TPlacement::FrameQuery::Extents() const {
+std::optional<QMarginsF> TX11Frame::Frame() const {
     if (extents_ == XCB_ATOM_NONE)
         return std::nullopt;
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
@@ -72,14 +93,14 @@ std::optional<QMarginsF> TPlacement::FrameQuery::Extents() const {
     if (reply->format == 32 && reply->type == XCB_ATOM_CARDINAL &&
         xcb_get_property_value_length(reply) == 16) {
         const auto* side = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-        // Left, right, top, bottom.
-        frame = QMarginsF(side[0], side[2], side[1], side[3]);
+        // Left, right, top, bottom, in device pixels.
+        frame = QMarginsF(side[0], side[2], side[1], side[3]) / widget_.devicePixelRatioF();
     }
     std::free(reply);
     return frame;
 }
 
-void TPlacement::FrameQuery::WatchOnce(QWidget& context, std::function<void()> known) {
+void TX11Frame::WatchOnce(QWidget& context, std::function<void()> known) {
     known_ = std::move(known);
     context_ = &context;
     if (!watching_)
@@ -87,7 +108,7 @@ void TPlacement::FrameQuery::WatchOnce(QWidget& context, std::function<void()> k
     watching_ = true;
 }
 
-bool TPlacement::FrameQuery::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+bool TX11Frame::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
     if (type != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -104,10 +125,19 @@ bool TPlacement::FrameQuery::nativeEventFilter(const QByteArray& type, void* mes
     return false;
 }
 
-void TPlacement::FrameQuery::StopWatching() {
+void TX11Frame::StopWatching() {
     if (watching_)
         QCoreApplication::instance()->removeNativeEventFilter(this);
     watching_ = false;
+}
+
+} // namespace
+
+std::unique_ptr<TFrameSource> AskFrame(QWidget& window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr)
+        return HandleFrame(window);
+    return std::make_unique<TX11Frame>(window, *x11->connection());
 }
 
 } // namespace tovrane

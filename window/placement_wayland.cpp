@@ -1,0 +1,31 @@
+// Where the window opens on Wayland, where the compositor places windows.
+#include "window/placement.h"
+
+#include <QMetaObject>
+#include <QWidget>
+#include <QWindow>
+
+namespace tovrane {
+
+void TPlacement::PlaceOnWayland() {
+    // The compositor places the window, and the output's free area is never told (the
+    // available geometry is the whole output, panels and all). Qt's own frame, where the
+    // compositor draws none, is known once Qt has shown the window, before the compositor
+    // has sized it: from there, a window that would not fit with its frame asks to be
+    // maximised, so that the compositor fits it to the room it has; one that fits keeps its
+    // size.
+    QMetaObject::invokeMethod(
+        &window_,
+        [this] {
+            const QWindow* handle = window_.windowHandle();
+            // A frame the compositor draws itself is not told: a usual one stands for it.
+            const QMarginsF frame(handle != nullptr && !handle->frameMargins().isNull()
+                                      ? handle->frameMargins()
+                                      : kUsualFrame);
+            if (Inside(frame).size() != wanted_)
+                window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace tovrane
