@@ -3,7 +3,8 @@
 
 #include <QMetaObject>
 #include <QWidget>
-#include <QWindow>
+
+#include "window/frame_source.h"
 
 namespace tovrane {
 
@@ -17,11 +18,8 @@ void TPlacement::PlaceOnWayland() {
     QMetaObject::invokeMethod(
         &window_,
         [this] {
-            const QWindow* handle = window_.windowHandle();
             // A frame the compositor draws itself is not told: a usual one stands for it.
-            const QMarginsF frame(handle != nullptr && !handle->frameMargins().isNull()
-                                      ? handle->frameMargins()
-                                      : kUsualFrame);
+            const QMarginsF frame = frame_->Frame().value_or(QMarginsF(kUsualFrame));
             if (Inside(frame).size() != wanted_)
                 window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
         },
