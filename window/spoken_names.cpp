@@ -1,6 +1,8 @@
 // The naming: every control's spoken name from its row, kept following the names typed.
 #include "window/spoken_names.h"
 
+#include <algorithm>
+
 #include <QAccessibleValueInterface>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,11 +81,20 @@ void TSpokenSheet::Rename(Field name) {
     else if (!name_row.said_at_start.empty() && edit->text() == WidgetText(Info(name).start))
         said = WidgetText(name_row.said_at_start);
 
+    // The panels whose captions took the new name (see below).
+    std::vector<QWidget*> relabelled;
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const Control& row = Controls()[i];
         if (row.speech_over != name)
             continue;
-        Name(i, WidgetText(row.speech).arg(said));
+        const QString words = WidgetText(row.speech).arg(said);
+        if (!row.caption.empty()) {
+            QWidget* panel = controls_[RowOf(row.caption)]->parentWidget();
+            if (controls_[RowOf(row.caption)]->accessibleName() != words &&
+                std::find(relabelled.begin(), relabelled.end(), panel) == relabelled.end())
+                relabelled.push_back(panel);
+        }
+        Name(i, words);
         // The field's spin goes by the field's name: tell that it changed too.
         if (!row.field)
             continue;
@@ -93,6 +104,16 @@ void TSpokenSheet::Rename(Field name) {
                 QAccessible::updateAccessibility(&renamed);
             }
         }
+    }
+    // A screen reader reads a field's caption through the field's "labelled by" relation, and
+    // may keep what it read: Orca 48 keeps it for up to a minute, and would say a renamed
+    // enemy's Stamina as "Enemy Stamina Orc Stamina", the caption's old name before the
+    // field's new one. No event tells that a relation's target was renamed; what makes it
+    // read its captions again is a change of children, which Qt sends on AT-SPI for a
+    // reorder of the panel's.
+    for (QWidget* panel : relabelled) {
+        QAccessibleEvent reread(panel, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reread);
     }
 }
 

@@ -1,0 +1,59 @@
+# Orca, the screen reader, speaking through a speech server that makes no sound
+# (silent_speech.py, beside this file): what it says is read back from the "SPEECH OUTPUT"
+# lines of its debug file. Shared by the test that listens to Orca (tests/window/orca_test.sh)
+# and scripts/orca-transcript. Sourced inside a desktop session (tests/window/desktop_session)
+# with a window manager running, after setting `orca_log`, where Orca's debug file goes, and
+# `pids`, the processes to end when the script ends; Orca's own output and settings go beside its log.
+
+orca_dir=$(dirname "${BASH_SOURCE[0]}")
+
+# Starts Orca with its own settings and waits until it has its speech server.
+start_orca() {
+  local prefs=$orca_log.prefs
+  rm -rf "$orca_log" "$prefs"
+  mkdir -p "$prefs"
+  cp "$orca_dir/user-settings.conf" "$prefs/"
+  PYTHONPATH="$orca_dir${PYTHONPATH:+:$PYTHONPATH}" \
+    orca --replace --user-prefs "$prefs" --debug-file "$orca_log" >"$orca_log.out" 2>&1 &
+  pids+=($!)
+  local _
+  for _ in $(seq 200); do
+    grep -q 'Using speech server factory' "$orca_log" 2>/dev/null && break
+    sleep 0.1
+  done
+  if ! grep -q 'Using speech server factory: silent_speech' "$orca_log" 2>/dev/null; then
+    echo "Orca did not start with the silent speech server" >&2
+    tail -n 20 "$orca_log.out" >&2
+    return 1
+  fi
+  # Orca goes on setting itself up after it has its speech server.
+  sleep 2
+}
+
+# How many utterances Orca has spoken so far.
+spoken() {
+  grep -c 'SPEECH OUTPUT' "$orca_log" || true
+}
+
+# Waits until Orca has been quiet for a moment, then writes what it said after the first
+# `from` utterances, one line, the utterances parted by " | ".
+said_since() {
+  local from=$1 count last=-1 _
+  for _ in $(seq 40); do
+    sleep 0.25
+    count=$(spoken)
+    [ "$count" = "$last" ] && break
+    last=$count
+  done
+  grep 'SPEECH OUTPUT' "$orca_log" | tail -n +"$((from + 1))" |
+    sed -E -e "s/^.*SPEECH OUTPUT: '//" -e "s/'( voice=[a-z]+)? ?\{.*$//" -e 's/ +$//' |
+    paste -sd '|' | sed 's/|/ | /g'
+}
+
+# Presses keys (xdotool's arguments) and sets `said` to what Orca said after them.
+press() {
+  local from
+  from=$(spoken)
+  xdotool "$@"
+  said=$(said_since "$from")
+}

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# What Orca, the screen reader, says as a player moves through the window by keyboard, heard
+# from Orca itself (tests/window/orca/orca_speech.sh). Runs inside a desktop session
+# (tests/window/desktop_session), with openbox to give the window the focus.
+#
+# Usage: orca_test.sh PROGRAM LOG_FOLDER
+#
+# The case: the enemy's fields are said with the enemy's name. A player Tabs round once (Orca
+# reads each field and its caption), then names the enemy "Orc" and Tabs on: the Skill and
+# Stamina fields must now be said with "Orc", once, and never with the name they had before.
+set -euo pipefail
+
+program=$1
+logs=$2
+mkdir -p "$logs"
+orca_log=$logs/orca.log
+pids=()
+cleanup() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+}
+trap cleanup EXIT
+. "$(dirname "$0")/orca/orca_speech.sh"
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+openbox --sm-disable >"$logs/openbox.log" 2>&1 &
+pids+=($!)
+start_orca
+
+"$program" >"$logs/program.log" 2>&1 &
+pids+=($!)
+window=$(timeout 60 xdotool search --sync --name '^Tovrane$' | head -n1)
+if [ -z "$window" ]; then
+  echo "no window" >&2
+  cat "$logs/program.log" >&2
+  exit 1
+fi
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+said_since 0 >/dev/null
+
+# Presses the key (Tab or shift+Tab) until Orca says an utterance that starts with the
+# pattern (grep -E), at most once round the window; `said` is then what it said there, the
+# utterances parted by " | " (the key's name, the field, its text, its selection).
+move_to() {
+  local _
+  for _ in $(seq 50); do
+    press key "$1"
+    echo "$1: $said"
+    grep -Eq "(^|\| )($2)" <<<"$said" && return 0
+  done
+  fail "Pressing $1 round the window, Orca never said /$2/"
+  return 1
+}
+
+# Once round: Orca reads the enemy's fields with the name they start with.
+move_to Tab 'Enemy Skill'
+move_to Tab 'Enemy Stamina'
+# Back to the enemy's name field (between the two in the keyboard order), renamed.
+move_to shift+Tab 'Enemy name'
+press key ctrl+a
+press type --delay 60 Orc
+echo "typed: $said"
+# On to the renamed fields, each way.
+for step in "Tab Stamina" "shift+Tab Skill"; do
+  read -r key field <<<"$step"
+  if move_to "$key" "(Orc|Enemy) $field"; then
+    if ! grep -Eq "(^|\| )Orc $field" <<<"$said" || [[ "$said" == *"Enemy $field"* ]]; then
+      fail "after naming the enemy \"Orc\", its $field field is said \"$said\""
+    fi
+  fi
+done
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed; Orca's log: $orca_log" >&2
+  exit 1
+fi
+echo "Orca said the renamed enemy's fields by their new name"
