@@ -165,7 +165,12 @@ TEST_F(OnADesktop, TheWindowWithItsFrameFitsTheOutput) {
         EXPECT_GT(frame.bottom(), 0);
 
     const QSize output = Form().screen()->geometry().size();
-    const QSize outer = Form().size().grownBy(frame);
+    QSize outer = Form().size().grownBy(frame);
+    // An X11 window manager tells its frame in the screen's pixels: at a scale of 2 an odd
+    // one (mutter's 37 pixel title bar) and the inside below it each round up by half a
+    // logical pixel.
+    if (OnX11() && Form().devicePixelRatioF() > 1)
+        outer -= QSize(1, 1);
     EXPECT_TRUE(outer.width() <= output.width() && outer.height() <= output.height())
         << "with its frame " << Size(outer) << " on an output of " << Size(output);
     if (window_ == "at-size") {

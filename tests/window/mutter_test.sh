@@ -33,8 +33,9 @@ wayland_outputs=(
   "wide-2 2560 1600 2 at-size down"
   "small-1 640 400 1 maximised both"
 )
-# Each X11 screen, alike; its scale is Qt's scale factor and mutter's for its frames. At 2 on
-# 1280 x 800 the window has 640 x 400 logical pixels, too few for it.
+# Each X11 screen, alike; its scale is Qt's scale factor (mutter, alone here, draws its frames
+# at 1 whatever GNOME's scaling factor setting says). At 2 on 1280 x 800 the window has
+# 640 x 400 logical pixels, too few for it.
 x11_screens=(
   "wide-1 1280 800 1 at-size down"
   "wide-2 2560 1600 2 at-size down"
@@ -50,11 +51,10 @@ timeout_s=60
 system_python=/usr/bin/python3
 
 # Mutter's files (settings, monitor configurations) stay in the work folder, and its settings
-# are read from a plain key file there rather than from the user's.
+# are its defaults, from a key file there rather than from the user's.
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export XDG_CONFIG_HOME="$work/config"
-mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
 export GSETTINGS_BACKEND=keyfile
 unset DISPLAY WAYLAND_DISPLAY
 
@@ -73,12 +73,6 @@ pids+=($!)
 wait_for test -S "$XDG_RUNTIME_DIR/pipewire-0"
 wireplumber >"$work/wireplumber.log" 2>&1 &
 pids+=($!)
-
-# Mutter's frames at the scale of the row at hand.
-set_mutter_scale() {
-  printf '[org/gnome/desktop/interface]\nscaling-factor=uint32 %s\n' "$1" \
-    >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
-}
 
 display_config() { # method, arguments...
   gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
@@ -168,7 +162,9 @@ for row in "${wayland_outputs[@]}"; do
       win_y + win_h > area_y + area_h)); then
       fail "the frame ${win_w}x${win_h}+${win_x}+${win_y} leaves the work area"
     fi
-    # Maximised, the window takes the whole work area.
+    # Maximised, the window takes the whole work area. (Mutter maximises a window too big for
+    # the work area by itself as well, its "auto-maximize" setting, on X11 too: there the
+    # program's own request cannot be told from mutter's.)
     whole="$area_x $area_y $area_w $area_h"
     box="$win_x $win_y $win_w $win_h"
     if [ "$opens" = maximised ] && [ "$box" != "$whole" ]; then
@@ -222,7 +218,6 @@ for row in "${x11_screens[@]}"; do
   wait_for grep -q '^[0-9]' "$work/display"
   export DISPLAY=":$(head -n1 "$work/display")"
 
-  set_mutter_scale "$scale"
   mutter --x11 --replace --sm-disable >"$work/mutter-x11-$name.log" 2>&1 &
   mutter_pid=$!
   pids+=("$mutter_pid")
@@ -259,8 +254,8 @@ for row in "${x11_screens[@]}"; do
         fail "not maximised to the work area"
       fi
     else
-      # The inside at its size, in the screen's pixels; and centred, which x11_checks.sh skips
-      # at 2 for a screen the window fills at that scale, as this one's it does not.
+      # The inside at its size, in the screen's pixels, and centred (check_frame_centred skips a
+      # scale of 2, where openbox's screen is filled; this one is not, so it is asked as at 1).
       if [ "$maximised" = yes ]; then
         fail "maximised, where it fits at its size"
       fi
