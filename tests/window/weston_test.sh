@@ -3,7 +3,7 @@
 # its usual desktop shell and panel, once per output in `outputs`. On each the program is
 # started on Qt's wayland platform and the compositor is asked where it put the window: the
 # whole frame must lie on the output, below the panel. A screenshot of the output is saved in
-# the shots folder. Then the window test program runs on the same output (wayland_test.cpp:
+# the shots folder. Then the window test program runs on the same output (desktop_window_test.cpp:
 # the window's size or maximised state, its scroll bars, keys, a held arrow and closing).
 #
 # Usage: weston_test.sh PROGRAM WINDOW_TEST SHOTS_FOLDER
@@ -126,7 +126,7 @@ for row in "${outputs[@]}"; do
   # Weston's headless output offers text input but has no seat, which Qt's wayland input
   # context does not expect of a focused window (it crashes); the window test gives its window
   # the focus itself and types through Qt, so it goes without an input method.
-  if ! WESTON_WINDOW="$window" WESTON_BARS="$bars" QT_IM_MODULE=none "$window_test" \
+  if ! DESKTOP_WINDOW="$window" DESKTOP_BARS="$bars" QT_IM_MODULE=none "$window_test" \
     >"$work/test-$name.log" 2>&1; then
     fail "the window test failed on this output"
     cat "$work/test-$name.log" >&2

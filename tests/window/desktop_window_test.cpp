@@ -1,13 +1,16 @@
-// The window on Qt's wayland platform, inside a real compositor: tests/window/weston_test.sh
-// starts weston on outputs of several sizes and scales and runs this program on each, saying
-// in WESTON_WINDOW what the player meets there ("at-size": the window's inside at its own
-// size; "maximised": the compositor fitting it to the room it has) and in WESTON_BARS which
-// scroll bars show ("down", or "both" ways). Where the window lies on the output is seen from
-// the compositor's side, by the script.
+// The window on a real desktop: on Qt's wayland platform inside a compositor, or on its xcb
+// platform under an X11 window manager. tests/window/weston_test.sh and mutter_test.sh start
+// one on screens of several sizes and scales and run this program on each, saying in
+// DESKTOP_WINDOW what the player meets there ("at-size": the window's inside at its own size;
+// "maximised": fitted to the room it has) and in DESKTOP_BARS which scroll bars show ("down",
+// or "both" ways). Where the window lies on the screen is seen from the compositor's or window
+// manager's side, by the script.
 //
-// Weston's headless output has no keyboard and no pointer: where a keyboard would enter the
-// window, the program is told so the way Qt's wayland platform tells it, and keys and clicks
-// go into Qt as that platform hands them on.
+// The headless Wayland compositors have no keyboard and no pointer to drive: where a keyboard
+// would enter the window, the program is told so the way Qt's wayland platform tells it, and
+// keys and clicks go into Qt as that platform hands them on. On X11 the keys and the held
+// arrow are typed and pressed for real, through the X server (xdotool), and reach the window
+// as the window manager lets them.
 
 #include <cstdlib>
 #include <string>
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -57,15 +61,16 @@ class NextFrame final : public QObject {
     }
 };
 
-class OnWayland : public FormTest {
+class OnADesktop : public FormTest {
   protected:
     void SetUp() override {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"))
-            << "runs inside a Wayland compositor: tests/window/weston_test.sh";
-        window_ = Told("WESTON_WINDOW");
-        bars_ = Told("WESTON_BARS");
-        ASSERT_TRUE(window_ == "at-size" || window_ == "maximised") << "WESTON_WINDOW";
-        ASSERT_TRUE(bars_ == "down" || bars_ == "both") << "WESTON_BARS";
+        const QString platform = QGuiApplication::platformName();
+        ASSERT_TRUE(platform == QStringLiteral("wayland") || platform == QStringLiteral("xcb"))
+            << "runs on a real desktop: tests/window/weston_test.sh, mutter_test.sh";
+        window_ = Told("DESKTOP_WINDOW");
+        bars_ = Told("DESKTOP_BARS");
+        ASSERT_TRUE(window_ == "at-size" || window_ == "maximised") << "DESKTOP_WINDOW";
+        ASSERT_TRUE(bars_ == "down" || bars_ == "both") << "DESKTOP_BARS";
         FormTest::SetUp();
         Settle();
     }
@@ -80,12 +85,50 @@ class OnWayland : public FormTest {
             static_cast<void>(QTest::qWaitFor([&next] { return next.asked; }, 20000));
             Handle().removeEventFilter(&next);
         }
+        // A compositor may answer the request to be maximised after those frames still: the
+        // window is sized once it does.
+        if (window_ == "maximised")
+            static_cast<void>(QTest::qWaitFor([this] { return Form().size() != kWanted; }, 20000));
     }
 
     QWindow& Handle() { return *Form().windowHandle(); }
 
-    // What a keyboard entering the window does on the wayland platform.
+    static bool OnX11() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
+
+    // Runs xdotool, which types and clicks through the X server as a person's keyboard and
+    // mouse do; the window goes on handling its events meanwhile.
+    static void Xdotool(const QStringList& arguments) {
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), arguments);
+        ASSERT_TRUE(xdotool.waitForStarted()) << "xdotool: " << xdotool.errorString().toStdString();
+        static_cast<void>(QTest::qWaitFor(
+            [&xdotool] { return xdotool.state() == QProcess::NotRunning; }, 20000));
+        ASSERT_EQ(xdotool.state(), QProcess::NotRunning) << "xdotool hangs";
+        ASSERT_TRUE(xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0)
+            << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString() << ": "
+            << xdotool.readAllStandardError().toStdString();
+    }
+
+    // A key as the keyboard gives it: on X11 through the X server to the window the window
+    // manager gave the focus, on Wayland as Qt's platform hands it on.
+    void Press(Qt::Key key, const char* x11_name) {
+        if (OnX11())
+            Xdotool({QStringLiteral("key"), QString::fromLatin1(x11_name)});
+        else
+            QTest::keyClick(&Handle(), key);
+    }
+
+    // What a keyboard entering the window does: on X11 the window manager is asked to activate
+    // the window, as a click on it or on its task bar button does.
     void GiveTheKeyboard() {
+        if (OnX11()) {
+            ASSERT_NO_FATAL_FAILURE(Xdotool({QStringLiteral("windowactivate"),
+                                             QString::number(Handle().winId())}));
+            static_cast<void>(
+                QTest::qWaitFor([this] { return QApplication::activeWindow() == &Form(); }, 20000));
+            ASSERT_EQ(QApplication::activeWindow(), &Form());
+            return;
+        }
         // Qt 6.7 renamed the window system's activation to a change of the focus window.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
         QWindowSystemInterface::handleFocusWindowChanged<
@@ -112,14 +155,22 @@ class OnWayland : public FormTest {
     std::string bars_;
 };
 
-TEST_F(OnWayland, TheWindowWithItsFrameFitsTheOutput) {
-    // Weston draws no frame: Qt draws its own, a caption and a border, around the inside.
+TEST_F(OnADesktop, TheWindowWithItsFrameFitsTheOutput) {
+    // A caption above the inside, whoever draws it.
     const QMargins frame = Handle().frameMargins();
     EXPECT_GT(frame.top(), frame.bottom());
-    EXPECT_GT(frame.bottom(), 0);
+    // The Wayland compositors here draw no frame: Qt draws its own, a caption and a border,
+    // around the inside. An X11 window manager's frame may have no border below.
+    if (!OnX11())
+        EXPECT_GT(frame.bottom(), 0);
 
     const QSize output = Form().screen()->geometry().size();
-    const QSize outer = Form().size().grownBy(frame);
+    QSize outer = Form().size().grownBy(frame);
+    // An X11 window manager tells its frame in the screen's pixels: at a scale of 2 an odd
+    // one (mutter's 37 pixel title bar) and the inside below it each round up by half a
+    // logical pixel.
+    if (OnX11() && Form().devicePixelRatioF() > 1)
+        outer -= QSize(1, 1);
     EXPECT_TRUE(outer.width() <= output.width() && outer.height() <= output.height())
         << "with its frame " << Size(outer) << " on an output of " << Size(output);
     if (window_ == "at-size") {
@@ -131,7 +182,7 @@ TEST_F(OnWayland, TheWindowWithItsFrameFitsTheOutput) {
     }
 }
 
-TEST_F(OnWayland, TheScrollBarsInsideTheWindowReachEveryCorner) {
+TEST_F(OnADesktop, TheScrollBarsInsideTheWindowReachEveryCorner) {
     QScrollArea& scroller = Form().Scroller();
     QScrollBar& across = *scroller.horizontalScrollBar();
     QScrollBar& down = *scroller.verticalScrollBar();
@@ -176,14 +227,19 @@ TEST_F(OnWayland, TheScrollBarsInsideTheWindowReachEveryCorner) {
         << Size(viewport.size());
 }
 
-TEST_F(OnWayland, TabThenSpaceRollsTwoDice) {
+TEST_F(OnADesktop, TabThenSpaceRollsTwoDice) {
     ASSERT_NO_FATAL_FAILURE(GiveTheKeyboard());
     Control<QWidget>("BtnDie1").setFocus();
-    QTest::keyClick(&Handle(), Qt::Key_Tab);
+    ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_Tab, "Tab"));
+    // A key typed through the X server arrives once the window reads it.
+    static_cast<void>(QTest::qWaitFor([this] { return Focused() != "BtnDie1"; }, 20000));
     ASSERT_EQ(Focused(), "BtnDie2");
     EXPECT_TRUE(InView(Control<QWidget>("BtnDie2")));
 
-    QTest::keyClick(&Handle(), Qt::Key_Space);
+    const std::string sum_before = Shown("LabelSumDie");
+    ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_Space, "space"));
+    static_cast<void>(
+        QTest::qWaitFor([this, &sum_before] { return Shown("LabelSumDie") != sum_before; }, 20000));
     bool first_ok = false;
     bool second_ok = false;
     const int first = QString::fromStdString(Shown("EditDie1")).toInt(&first_ok);
@@ -196,17 +252,37 @@ TEST_F(OnWayland, TabThenSpaceRollsTwoDice) {
     EXPECT_EQ(Shown("LabelSumDie"), "= " + std::to_string(first + second));
 }
 
-TEST_F(OnWayland, AHeldArrowStepsOneAtATime) {
-    Type("EditSkill", "0");
+TEST_F(OnADesktop, AHeldArrowStepsOneAtATime) {
+    // From the 0 a new sheet shows. (Not typed: selecting the field's text hands it to the
+    // compositor's primary selection where it offers one, as mutter does, and Qt 6.4's
+    // wayland platform leaves that copy for the process's end to free.)
+    ASSERT_EQ(Shown("EditSkill"), "0");
     auto& arrows = Control<QWidget>("ScrollSkill");
     std::vector<QString> shown;
     const QMetaObject::Connection noting =
         QObject::connect(&Control<QLineEdit>("EditSkill"), &QLineEdit::textChanged,
                          [&shown](const QString& text) { shown.push_back(text); });
     const QPoint up(arrows.width() / 2, arrows.height() / 4);
-    QTest::mousePress(&arrows, Qt::LeftButton, {}, up);
+    Form().Scroller().ensureWidgetVisible(&arrows);
+    if (OnX11()) {
+        // The button held down on the screen's pixel under the up arrow.
+        const QPoint on_screen = arrows.mapToGlobal(up) * arrows.devicePixelRatioF();
+        ASSERT_NO_FATAL_FAILURE(Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                         QString::number(on_screen.x()),
+                                         QString::number(on_screen.y()),
+                                         QStringLiteral("mousedown"), QStringLiteral("1")}));
+    } else {
+        QTest::mousePress(&arrows, Qt::LeftButton, {}, up);
+    }
     static_cast<void>(QTest::qWaitFor([&shown] { return shown.size() >= 4; }, 20000));
-    QTest::mouseRelease(&arrows, Qt::LeftButton, {}, up);
+    if (OnX11()) {
+        ASSERT_NO_FATAL_FAILURE(Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        // The release counts once the window has read it.
+        static_cast<void>(QTest::qWaitFor(
+            [] { return QGuiApplication::mouseButtons() == Qt::NoButton; }, 20000));
+    } else {
+        QTest::mouseRelease(&arrows, Qt::LeftButton, {}, up);
+    }
     const std::size_t at_release = shown.size();
     const int rate = arrows.style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate);
     QTest::qWait(3 * rate + 20);
@@ -218,10 +294,11 @@ TEST_F(OnWayland, AHeldArrowStepsOneAtATime) {
         EXPECT_EQ(shown[i], QString::number(i + 1));
 }
 
-TEST_F(OnWayland, ClosingEndsTheProgram) {
+TEST_F(OnADesktop, ClosingEndsTheProgram) {
     // Should the window stay open, the event loop is ended with 1 rather than left to hang.
     QTimer::singleShot(20000, &Form(), [] { QApplication::exit(1); });
-    // As Qt's wayland platform does when the compositor asks the window to close.
+    // As Qt's platforms do when the compositor or the window manager asks the window to close
+    // (on X11, mutter_test.sh also closes the program by its frame's close button).
     QTimer::singleShot(0, &Form(), [this] {
         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
             &Handle());
