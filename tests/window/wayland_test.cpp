@@ -1,13 +1,16 @@
 // The window on Qt's wayland platform, inside a real compositor: tests/window/weston_test.sh
-// starts weston on outputs of several sizes and scales and runs this program on each, saying
-// in WESTON_WINDOW what the player meets there ("at-size": the window's inside at its own
-// size; "maximised": the compositor fitting it to the room it has) and in WESTON_BARS which
-// scroll bars show ("down", or "both" ways). Where the window lies on the output is seen from
-// the compositor's side, by the script.
+// and tests/window/kwin_test.sh start weston and KWin on outputs of several sizes and scales
+// and run this program on each, saying in WAYLAND_TEST_WINDOW what the player meets there
+// ("at-size": the window's inside at its own size; "maximised": the compositor fitting it to
+// the room it has), in WAYLAND_TEST_BARS which scroll bars show ("down", or "both" ways) and
+// in WAYLAND_TEST_FRAME who draws the window's frame ("qt", where the compositor draws none,
+// as weston; "compositor", as KWin). Where the window lies on the output is seen from the
+// compositor's side, by the scripts.
 //
-// Weston's headless output has no keyboard and no pointer: where a keyboard would enter the
-// window, the program is told so the way Qt's wayland platform tells it, and keys and clicks
-// go into Qt as that platform hands them on.
+// Weston's headless output has no keyboard and no pointer, and nothing outside KWin's virtual
+// one can type into it: where a keyboard would enter the window, the program is told so the
+// way Qt's wayland platform tells it, and keys and clicks go into Qt as that platform hands
+// them on.
 
 #include <cstdlib>
 #include <string>
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QScreen>
@@ -61,13 +65,24 @@ class OnWayland : public FormTest {
   protected:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"))
-            << "runs inside a Wayland compositor: tests/window/weston_test.sh";
-        window_ = Told("WESTON_WINDOW");
-        bars_ = Told("WESTON_BARS");
-        ASSERT_TRUE(window_ == "at-size" || window_ == "maximised") << "WESTON_WINDOW";
-        ASSERT_TRUE(bars_ == "down" || bars_ == "both") << "WESTON_BARS";
+            << "runs inside a Wayland compositor: tests/window/weston_test.sh, kwin_test.sh";
+        window_ = Told("WAYLAND_TEST_WINDOW");
+        bars_ = Told("WAYLAND_TEST_BARS");
+        frame_ = Told("WAYLAND_TEST_FRAME");
+        ASSERT_TRUE(window_ == "at-size" || window_ == "maximised") << "WAYLAND_TEST_WINDOW";
+        ASSERT_TRUE(bars_ == "down" || bars_ == "both") << "WAYLAND_TEST_BARS";
+        ASSERT_TRUE(frame_ == "qt" || frame_ == "compositor") << "WAYLAND_TEST_FRAME";
         FormTest::SetUp();
         Settle();
+    }
+
+    void TearDown() override {
+        // Where the compositor has a seat that takes a primary selection (KWin; weston's
+        // headless output has none), the Ctrl+A of typing into a field offers it one, and
+        // Qt's wayland platform (6.4) keeps that until the process ends without freeing it.
+        // The selection is let go of with the window.
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+        FormTest::TearDown();
     }
 
     // Waits for the compositor to take two frames of the window: its answer to the window's
@@ -110,13 +125,20 @@ class OnWayland : public FormTest {
 
     std::string window_;
     std::string bars_;
+    std::string frame_;
 };
 
 TEST_F(OnWayland, TheWindowWithItsFrameFitsTheOutput) {
-    // Weston draws no frame: Qt draws its own, a caption and a border, around the inside.
+    // Where the compositor draws no frame (weston), Qt draws its own, a caption and a border,
+    // around the inside; where it draws one (KWin), Qt draws none, and a frame of the
+    // compositor's is all the window shows.
     const QMargins frame = Handle().frameMargins();
-    EXPECT_GT(frame.top(), frame.bottom());
-    EXPECT_GT(frame.bottom(), 0);
+    if (frame_ == "qt") {
+        EXPECT_GT(frame.top(), frame.bottom());
+        EXPECT_GT(frame.bottom(), 0);
+    } else {
+        EXPECT_TRUE(frame.isNull()) << "Qt draws a frame of " << frame.top() << " px on top";
+    }
 
     const QSize output = Form().screen()->geometry().size();
     const QSize outer = Form().size().grownBy(frame);
