@@ -328,9 +328,14 @@ run_wayland() {
   check_closed
   unset 'pids[-1]'
 
-  # Qt draws no frame of its own where KWin draws one.
+  # Qt draws no frame of its own where KWin draws one. KWin takes a primary selection, and
+  # Qt's wayland platform (6.4) keeps the text the window test's typing selects (Ctrl+A)
+  # until the process ends without freeing it, whether or not the selection is let go of
+  # first: the window test runs without the leak check here (weston_test runs it with one),
+  # while the program above was checked for leaks as KWin closed it.
   if ! WAYLAND_TEST_WINDOW="$( [ "$fits" = fits ] && echo at-size || echo maximised)" \
     WAYLAND_TEST_BARS="$bars" WAYLAND_TEST_FRAME=compositor QT_QPA_PLATFORM=wayland \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "$window_test" >"$work/test-$checking.log" 2>&1; then
     fail "the window test failed on this output"
     cat "$work/test-$checking.log" >&2

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QScreen>
@@ -74,15 +73,6 @@ class OnWayland : public FormTest {
         ASSERT_TRUE(frame_ == "qt" || frame_ == "compositor") << "WAYLAND_TEST_FRAME";
         FormTest::SetUp();
         Settle();
-    }
-
-    void TearDown() override {
-        // Where the compositor has a seat that takes a primary selection (KWin; weston's
-        // headless output has none), the Ctrl+A of typing into a field offers it one, and
-        // Qt's wayland platform (6.4) keeps that until the process ends without freeing it.
-        // The selection is let go of with the window.
-        QGuiApplication::clipboard()->clear(QClipboard::Selection);
-        FormTest::TearDown();
     }
 
     // Waits for the compositor to take two frames of the window: its answer to the window's
