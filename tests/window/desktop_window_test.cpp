@@ -1,10 +1,12 @@
 // The window on a real desktop: on Qt's wayland platform inside a compositor, or on its xcb
-// platform under an X11 window manager. tests/window/weston_test.sh and mutter_test.sh start
-// one on screens of several sizes and scales and run this program on each, saying in
-// DESKTOP_WINDOW what the player meets there ("at-size": the window's inside at its own size;
-// "maximised": fitted to the room it has) and in DESKTOP_BARS which scroll bars show ("down",
-// or "both" ways). Where the window lies on the screen is seen from the compositor's or window
-// manager's side, by the script.
+// platform under an X11 window manager. tests/window/weston_test.sh, mutter_test.sh and
+// kwin_test.sh start one on screens of several sizes and scales and run this program on each,
+// saying in DESKTOP_WINDOW what the player meets there ("at-size": the window's inside at its
+// own size; "maximised": fitted to the room it has), in DESKTOP_BARS which scroll bars show
+// ("down", or "both" ways) and in DESKTOP_FRAME who draws the window's frame on Wayland ("qt",
+// where the compositor draws none, as weston and mutter; "compositor", as KWin). Where the
+// window lies on the screen is seen from the compositor's or window manager's side, by the
+// script.
 //
 // The headless Wayland compositors have no keyboard and no pointer to drive: where a keyboard
 // would enter the window, the program is told so the way Qt's wayland platform tells it, and
@@ -66,11 +68,13 @@ class OnADesktop : public FormTest {
     void SetUp() override {
         const QString platform = QGuiApplication::platformName();
         ASSERT_TRUE(platform == QStringLiteral("wayland") || platform == QStringLiteral("xcb"))
-            << "runs on a real desktop: tests/window/weston_test.sh, mutter_test.sh";
+            << "runs on a real desktop: tests/window/weston_test.sh, mutter_test.sh, kwin_test.sh";
         window_ = Told("DESKTOP_WINDOW");
         bars_ = Told("DESKTOP_BARS");
+        frame_ = Told("DESKTOP_FRAME");
         ASSERT_TRUE(window_ == "at-size" || window_ == "maximised") << "DESKTOP_WINDOW";
         ASSERT_TRUE(bars_ == "down" || bars_ == "both") << "DESKTOP_BARS";
+        ASSERT_TRUE(frame_ == "qt" || frame_ == "compositor") << "DESKTOP_FRAME";
         FormTest::SetUp();
         Settle();
     }
@@ -101,8 +105,8 @@ class OnADesktop : public FormTest {
         QProcess xdotool;
         xdotool.start(QStringLiteral("xdotool"), arguments);
         ASSERT_TRUE(xdotool.waitForStarted()) << "xdotool: " << xdotool.errorString().toStdString();
-        static_cast<void>(QTest::qWaitFor(
-            [&xdotool] { return xdotool.state() == QProcess::NotRunning; }, 20000));
+        static_cast<void>(
+            QTest::qWaitFor([&xdotool] { return xdotool.state() == QProcess::NotRunning; }, 20000));
         ASSERT_EQ(xdotool.state(), QProcess::NotRunning) << "xdotool hangs";
         ASSERT_TRUE(xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0)
             << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString() << ": "
@@ -122,8 +126,8 @@ class OnADesktop : public FormTest {
     // the window, as a click on it or on its task bar button does.
     void GiveTheKeyboard() {
         if (OnX11()) {
-            ASSERT_NO_FATAL_FAILURE(Xdotool({QStringLiteral("windowactivate"),
-                                             QString::number(Handle().winId())}));
+            ASSERT_NO_FATAL_FAILURE(
+                Xdotool({QStringLiteral("windowactivate"), QString::number(Handle().winId())}));
             static_cast<void>(
                 QTest::qWaitFor([this] { return QApplication::activeWindow() == &Form(); }, 20000));
             ASSERT_EQ(QApplication::activeWindow(), &Form());
@@ -153,16 +157,24 @@ class OnADesktop : public FormTest {
 
     std::string window_;
     std::string bars_;
+    std::string frame_;
 };
 
 TEST_F(OnADesktop, TheWindowWithItsFrameFitsTheOutput) {
-    // A caption above the inside, whoever draws it.
     const QMargins frame = Handle().frameMargins();
-    EXPECT_GT(frame.top(), frame.bottom());
-    // The Wayland compositors here draw no frame: Qt draws its own, a caption and a border,
-    // around the inside. An X11 window manager's frame may have no border below.
-    if (!OnX11())
+    if (OnX11()) {
+        // The window manager's frame, with a caption above the inside; it may have no border
+        // below.
+        EXPECT_GT(frame.top(), frame.bottom());
+    } else if (frame_ == "qt") {
+        // Where the compositor draws no frame (weston, mutter), Qt draws its own, a caption
+        // and a border, around the inside.
+        EXPECT_GT(frame.top(), frame.bottom());
         EXPECT_GT(frame.bottom(), 0);
+    } else {
+        // Where it draws one (KWin), Qt draws none, and the compositor's is all there is.
+        EXPECT_TRUE(frame.isNull()) << "Qt draws a frame of " << frame.top() << " px on top";
+    }
 
     const QSize output = Form().screen()->geometry().size();
     QSize outer = Form().size().grownBy(frame);
@@ -267,10 +279,9 @@ TEST_F(OnADesktop, AHeldArrowStepsOneAtATime) {
     if (OnX11()) {
         // The button held down on the screen's pixel under the up arrow.
         const QPoint on_screen = arrows.mapToGlobal(up) * arrows.devicePixelRatioF();
-        ASSERT_NO_FATAL_FAILURE(Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                         QString::number(on_screen.x()),
-                                         QString::number(on_screen.y()),
-                                         QStringLiteral("mousedown"), QStringLiteral("1")}));
+        ASSERT_NO_FATAL_FAILURE(Xdotool(
+            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(on_screen.x()),
+             QString::number(on_screen.y()), QStringLiteral("mousedown"), QStringLiteral("1")}));
     } else {
         QTest::mousePress(&arrows, Qt::LeftButton, {}, up);
     }
@@ -278,8 +289,8 @@ TEST_F(OnADesktop, AHeldArrowStepsOneAtATime) {
     if (OnX11()) {
         ASSERT_NO_FATAL_FAILURE(Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
         // The release counts once the window has read it.
-        static_cast<void>(QTest::qWaitFor(
-            [] { return QGuiApplication::mouseButtons() == Qt::NoButton; }, 20000));
+        static_cast<void>(
+            QTest::qWaitFor([] { return QGuiApplication::mouseButtons() == Qt::NoButton; }, 20000));
     } else {
         QTest::mouseRelease(&arrows, Qt::LeftButton, {}, up);
     }

@@ -185,7 +185,8 @@ for row in "${wayland_outputs[@]}"; do
   kill "$program_pid" 2>/dev/null || true
   wait "$program_pid" 2>/dev/null || true
 
-  if ! DESKTOP_WINDOW="$opens" DESKTOP_BARS="$bars" QT_QPA_PLATFORM=wayland "$window_test" \
+  if ! DESKTOP_WINDOW="$opens" DESKTOP_BARS="$bars" DESKTOP_FRAME=qt QT_QPA_PLATFORM=wayland \
+    "$window_test" \
     >"$work/test-wayland-$name.log" 2>&1; then
     fail "the window test failed on this output"
     cat "$work/test-wayland-$name.log" >&2
@@ -284,7 +285,7 @@ for row in "${x11_screens[@]}"; do
   kill "$program_pid" 2>/dev/null || true
   wait "$program_pid" 2>/dev/null || true
 
-  if ! DESKTOP_WINDOW="$opens" DESKTOP_BARS="$bars" QT_QPA_PLATFORM=xcb \
+  if ! DESKTOP_WINDOW="$opens" DESKTOP_BARS="$bars" DESKTOP_FRAME=compositor QT_QPA_PLATFORM=xcb \
     QT_SCALE_FACTOR="$scale" "$window_test" >"$work/test-x11-$name.log" 2>&1; then
     fail "the window test failed on this screen"
     cat "$work/test-x11-$name.log" >&2

@@ -126,7 +126,8 @@ for row in "${outputs[@]}"; do
   # Weston's headless output offers text input but has no seat, which Qt's wayland input
   # context does not expect of a focused window (it crashes); the window test gives its window
   # the focus itself and types through Qt, so it goes without an input method.
-  if ! DESKTOP_WINDOW="$window" DESKTOP_BARS="$bars" QT_IM_MODULE=none "$window_test" \
+  if ! DESKTOP_WINDOW="$window" DESKTOP_BARS="$bars" DESKTOP_FRAME=qt QT_IM_MODULE=none \
+    "$window_test" \
     >"$work/test-$name.log" 2>&1; then
     fail "the window test failed on this output"
     cat "$work/test-$name.log" >&2

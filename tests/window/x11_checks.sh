@@ -41,8 +41,8 @@ check_frame_on_screen() {
 }
 
 check_frame_centred() {
-  # At 2 the window fills the work area and the frame's centre says nothing more.
-  [ "$1" = 2 ] && return 0
+  # A window cut to the work area fills it, and the frame's centre says nothing more.
+  ((frame_w >= area_w - 2 && frame_h >= area_h - 2)) && return 0
   # In half pixels, to keep to whole numbers.
   local dx=$((2 * frame_x + frame_w - 2 * area_x - area_w))
   local dy=$((2 * frame_y + frame_h - 2 * area_y - area_h))
