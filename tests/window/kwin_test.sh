@@ -336,7 +336,7 @@ run_wayland() {
   if ! DESKTOP_WINDOW="$( [ "$fits" = fits ] && echo at-size || echo maximised)" \
     DESKTOP_BARS="$bars" DESKTOP_FRAME=compositor QT_QPA_PLATFORM=wayland \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    "$window_test" >"$work/test-$checking.log" 2>&1; then
+    timeout 120 "$window_test" >"$work/test-$checking.log" 2>&1; then
     fail "the window test failed on this output"
     cat "$work/test-$checking.log" >&2
   fi

@@ -172,7 +172,8 @@ for row in "${wayland_outputs[@]}"; do
     elif [ "$opens" = at-size ] && [ "$box" = "$whole" ]; then
       fail "maximised, where it fits at its size"
     fi
-    if ! "$system_python" "$here/mutter_screenshot.py" "$connector" "$shots/wayland-$name.png" \
+    if ! timeout 60 "$system_python" "$here/mutter_screenshot.py" "$connector" \
+      "$shots/wayland-$name.png" \
       >"$work/screenshot.log" 2>&1; then
       fail "no screenshot"
       cat "$work/screenshot.log" >&2
@@ -186,7 +187,7 @@ for row in "${wayland_outputs[@]}"; do
   wait "$program_pid" 2>/dev/null || true
 
   if ! DESKTOP_WINDOW="$opens" DESKTOP_BARS="$bars" DESKTOP_FRAME=qt QT_QPA_PLATFORM=wayland \
-    "$window_test" \
+    timeout 120 "$window_test" \
     >"$work/test-wayland-$name.log" 2>&1; then
     fail "the window test failed on this output"
     cat "$work/test-wayland-$name.log" >&2
@@ -286,7 +287,7 @@ for row in "${x11_screens[@]}"; do
   wait "$program_pid" 2>/dev/null || true
 
   if ! DESKTOP_WINDOW="$opens" DESKTOP_BARS="$bars" DESKTOP_FRAME=compositor QT_QPA_PLATFORM=xcb \
-    QT_SCALE_FACTOR="$scale" "$window_test" >"$work/test-x11-$name.log" 2>&1; then
+    QT_SCALE_FACTOR="$scale" timeout 120 "$window_test" >"$work/test-x11-$name.log" 2>&1; then
     fail "the window test failed on this screen"
     cat "$work/test-x11-$name.log" >&2
   fi

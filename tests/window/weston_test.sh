@@ -127,7 +127,7 @@ for row in "${outputs[@]}"; do
   # context does not expect of a focused window (it crashes); the window test gives its window
   # the focus itself and types through Qt, so it goes without an input method.
   if ! DESKTOP_WINDOW="$window" DESKTOP_BARS="$bars" DESKTOP_FRAME=qt QT_IM_MODULE=none \
-    "$window_test" \
+    timeout 120 "$window_test" \
     >"$work/test-$name.log" 2>&1; then
     fail "the window test failed on this output"
     cat "$work/test-$name.log" >&2
