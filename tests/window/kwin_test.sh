@@ -36,6 +36,8 @@ icons=$5
 outputs=(
   "wide-1 1280 800 1 fits down"
   "wide-2 1280 800 2 fits down"
+  # too short by a few pixels for the window with KWin's 37 px caption
+  "short-1 800 450 1 too-big down"
   "small-2 640 400 2 too-big both"
 )
 modes=(wayland x11)
@@ -154,10 +156,22 @@ check_x11_size() {
   local want_w=$((wanted_w * scale)) want_h=$((wanted_h * scale))
   if [ "$fits" = fits ]; then
     [ "${inside_w}x${inside_h}" = "${want_w}x${want_h}" ] || fail "the inside is ${inside_w}x${inside_h}, not ${want_w}x${want_h}"
-  elif ((inside_w >= want_w || inside_h >= want_h || frame_w < area_w - 2 * scale ||
-    frame_h < area_h - 2 * scale)); then
-    # Too big both ways: cut to the room, within a pixel of Qt's units each side.
-    fail "the frame ${frame_w}x${frame_h} (inside ${inside_w}x${inside_h}) is not cut to the room ${area_w}x${area_h}"
+  else
+    # Too big: cut to the room each way it does not fit (within a pixel of Qt's units each
+    # side), and at its size each way it does.
+    local cut=yes
+    if ((want_w <= area_w - left - right)); then
+      ((inside_w == want_w)) || cut=no
+    else
+      ((inside_w < want_w && frame_w >= area_w - 2 * scale)) || cut=no
+    fi
+    if ((want_h <= area_h - top - bottom)); then
+      ((inside_h == want_h)) || cut=no
+    else
+      ((inside_h < want_h && frame_h >= area_h - 2 * scale)) || cut=no
+    fi
+    [ "$cut" = yes ] ||
+      fail "the frame ${frame_w}x${frame_h} (inside ${inside_w}x${inside_h}) is not cut to the room ${area_w}x${area_h}"
   fi
 }
 
