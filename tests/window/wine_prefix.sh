@@ -6,7 +6,8 @@
 # names, for DirectWrite and GDI alike; GDI's "MS Sans Serif", a bitmap font on Windows, is
 # Liberation Sans too), and text drawn as Windows draws it by default, smoothed (ClearType):
 # Wine's default, without smoothing, drops thin strokes such as those of "!" and "I" at the
-# window's 11 px.
+# window's 11 px. A program that crashes ends with its error, as on a Windows machine
+# with no debugger, instead of waiting on Wine's crash dialog for someone to close it.
 make_windows_prefix() {
   local fonts_script
   fonts_script="$(dirname "${BASH_SOURCE[0]}")/windows_fonts.py"
@@ -21,6 +22,8 @@ make_windows_prefix() {
     /d "Liberation Sans" /f >/dev/null 2>&1
   wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /t REG_SZ /d 2 /f >/dev/null 2>&1
   wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 2 /f \
+    >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
     >/dev/null 2>&1
   wineserver -w
 }
