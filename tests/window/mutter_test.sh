@@ -56,6 +56,10 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export XDG_CONFIG_HOME="$work/config"
 export GSETTINGS_BACKEND=keyfile
+# The desktop a GNOME session names to its programs: on Wayland, Qt 6.8 then draws its window's
+# frame with its Adwaita decorations, where they are installed (Debian 13's qt6-wayland), as a
+# GNOME user sees Qt programs; Qt 6.4 (Debian 12) has only its own plain ones.
+export XDG_CURRENT_DESKTOP=GNOME
 unset DISPLAY WAYLAND_DISPLAY
 
 # A session bus of its own: mutter serves its D-Bus interfaces there.
