@@ -1,8 +1,6 @@
 // The naming: every control's spoken name from its row, kept following the names typed.
 #include "window/spoken_names.h"
 
-#include <algorithm>
-
 #include <QAccessibleValueInterface>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,19 +79,15 @@ void TSpokenSheet::Rename(Field name) {
     else if (!name_row.said_at_start.empty() && edit->text() == WidgetText(Info(name).start))
         said = WidgetText(name_row.said_at_start);
 
-    // The panels whose captions took the new name (see below).
+    // The captions that took the new name (see below).
     std::vector<QWidget*> relabelled;
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const Control& row = Controls()[i];
         if (row.speech_over != name)
             continue;
         const QString words = WidgetText(row.speech).arg(said);
-        if (!row.caption.empty()) {
-            QWidget* panel = controls_[RowOf(row.caption)]->parentWidget();
-            if (controls_[RowOf(row.caption)]->accessibleName() != words &&
-                std::find(relabelled.begin(), relabelled.end(), panel) == relabelled.end())
-                relabelled.push_back(panel);
-        }
+        if (!row.caption.empty() && controls_[RowOf(row.caption)]->accessibleName() != words)
+            relabelled.push_back(controls_[RowOf(row.caption)]);
         Name(i, words);
         // The field's spin goes by the field's name: tell that it changed too.
         if (!row.field)
@@ -108,12 +102,13 @@ void TSpokenSheet::Rename(Field name) {
     // A screen reader reads a field's caption through the field's "labelled by" relation, and
     // may keep what it read: Orca 48 keeps it for up to a minute, and would say a renamed
     // enemy's Stamina as "Enemy Stamina Orc Stamina", the caption's old name before the
-    // field's new one. No event tells that a relation's target was renamed; what makes it
-    // read its captions again is a change of children, which Qt sends on AT-SPI for a
-    // reorder of the panel's.
-    for (QWidget* panel : relabelled) {
-        QAccessibleEvent reread(panel, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&reread);
+    // field's new one. No event tells that a relation's target was renamed; what has it drop
+    // what it kept is a change of children, which Qt sends on AT-SPI for a control made anew
+    // (Qt 6.8's reorder of children reaches no screen reader: it names the children in a form
+    // the AT-SPI library drops). Each renamed caption is told as made anew, where it stands.
+    for (QWidget* caption : relabelled) {
+        QAccessibleEvent made(caption, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&made);
     }
 }
 

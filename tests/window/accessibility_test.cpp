@@ -191,6 +191,31 @@ TEST_F(Spoken, NamesFollowWhatThePlayerTyped) {
     EXPECT_EQ(NameOf("EditEStam"), "Enemy Stamina");
 }
 
+// A screen reader may keep a field's caption as it read it (Orca 48 does, for up to a minute):
+// when a name typed renames captions, each is told as made anew, which has the screen reader
+// read it again, on each change of the name, and not when the captions' names stay.
+TEST_F(Spoken, RenamedCaptionsAreReadAgain) {
+    static std::vector<QObject*> made;
+    made.clear();
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::ObjectCreated)
+                made.push_back(event->object());
+        });
+    Retype("ELableEnemy", "Orc");
+    const std::vector<QObject*> renamed = made;
+    made.clear();
+    Form().SetText(Field::ELableEnemy, "Orc");
+    const std::vector<QObject*> unchanged = made;
+    QAccessible::installUpdateHandler(previous);
+
+    QObject* skill = &Control<QWidget>("LabelESkill");
+    QObject* stamina = &Control<QWidget>("LabelEStam");
+    // Deleting the old name leaves the captions as they were ("Enemy"); then "O", "Or", "Orc".
+    EXPECT_EQ(renamed, (std::vector<QObject*>{skill, stamina, skill, stamina, skill, stamina}));
+    EXPECT_TRUE(unchanged.empty());
+}
+
 TEST_F(Spoken, PanelsAreNamedGroupsAndNothingInsideTheWindowIsAFrame) {
     EXPECT_EQ(Accessible("PanelCombat").role(), QAccessible::Grouping);
     EXPECT_EQ(NameOf("PanelCombat"), "Combat");
