@@ -34,7 +34,12 @@ void TSpokenSheet::Build() {
         return;
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const Control& row = Controls()[i];
-        if (!row.caption.empty()) {
+        // A caption labels its field, for a screen reader to say them together, unless the
+        // field's name follows a name typed: the field's own name then says all the caption
+        // does, and a screen reader may keep a label as it first read it (Orca 48 keeps it as
+        // long as the field lives), and say "Enemy Stamina Orc Stamina" once the enemy is
+        // named "Orc".
+        if (!row.caption.empty() && !row.speech_over) {
             auto* caption = qobject_cast<QLabel*>(controls_[RowOf(row.caption)]);
             caption->setBuddy(controls_[i]);
         }
@@ -79,15 +84,11 @@ void TSpokenSheet::Rename(Field name) {
     else if (!name_row.said_at_start.empty() && edit->text() == WidgetText(Info(name).start))
         said = WidgetText(name_row.said_at_start);
 
-    // The captions that took the new name (see below).
-    std::vector<QWidget*> relabelled;
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const Control& row = Controls()[i];
         if (row.speech_over != name)
             continue;
         const QString words = WidgetText(row.speech).arg(said);
-        if (!row.caption.empty() && controls_[RowOf(row.caption)]->accessibleName() != words)
-            relabelled.push_back(controls_[RowOf(row.caption)]);
         Name(i, words);
         // The field's spin goes by the field's name: tell that it changed too.
         if (!row.field)
@@ -98,17 +99,6 @@ void TSpokenSheet::Rename(Field name) {
                 QAccessible::updateAccessibility(&renamed);
             }
         }
-    }
-    // A screen reader reads a field's caption through the field's "labelled by" relation, and
-    // may keep what it read: Orca 48 keeps it for up to a minute, and would say a renamed
-    // enemy's Stamina as "Enemy Stamina Orc Stamina", the caption's old name before the
-    // field's new one. No event tells that a relation's target was renamed; what has it drop
-    // what it kept is a change of children, which Qt sends on AT-SPI for a control made anew
-    // (Qt 6.8's reorder of children reaches no screen reader: it names the children in a form
-    // the AT-SPI library drops). Each renamed caption is told as made anew, where it stands.
-    for (QWidget* caption : relabelled) {
-        QAccessibleEvent made(caption, QAccessible::ObjectCreated);
-        QAccessible::updateAccessibility(&made);
     }
 }
 

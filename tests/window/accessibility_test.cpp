@@ -191,31 +191,6 @@ TEST_F(Spoken, NamesFollowWhatThePlayerTyped) {
     EXPECT_EQ(NameOf("EditEStam"), "Enemy Stamina");
 }
 
-// A screen reader may keep a field's caption as it read it (Orca 48 does, for up to a minute):
-// when a name typed renames captions, each is told as made anew, which has the screen reader
-// read it again, on each change of the name, and not when the captions' names stay.
-TEST_F(Spoken, RenamedCaptionsAreReadAgain) {
-    static std::vector<QObject*> made;
-    made.clear();
-    const QAccessible::UpdateHandler previous =
-        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            if (event->type() == QAccessible::ObjectCreated)
-                made.push_back(event->object());
-        });
-    Retype("ELableEnemy", "Orc");
-    const std::vector<QObject*> renamed = made;
-    made.clear();
-    Form().SetText(Field::ELableEnemy, "Orc");
-    const std::vector<QObject*> unchanged = made;
-    QAccessible::installUpdateHandler(previous);
-
-    QObject* skill = &Control<QWidget>("LabelESkill");
-    QObject* stamina = &Control<QWidget>("LabelEStam");
-    // Deleting the old name leaves the captions as they were ("Enemy"); then "O", "Or", "Orc".
-    EXPECT_EQ(renamed, (std::vector<QObject*>{skill, stamina, skill, stamina, skill, stamina}));
-    EXPECT_TRUE(unchanged.empty());
-}
-
 TEST_F(Spoken, PanelsAreNamedGroupsAndNothingInsideTheWindowIsAFrame) {
     EXPECT_EQ(Accessible("PanelCombat").role(), QAccessible::Grouping);
     EXPECT_EQ(NameOf("PanelCombat"), "Combat");
@@ -249,17 +224,27 @@ TEST_F(Spoken, ResultLabelsShowTheirTextAndCaptionsLabelTheirFields) {
     EXPECT_EQ(total.text(QAccessible::Name), "Dice total");
     EXPECT_EQ(total.text(QAccessible::Value), "= 7");
 
-    const std::vector<std::pair<std::string, std::string>> captions{
-        {"LabelESkill", "EditESkill"},   {"LabelESkill2", "EditESkill2"},
-        {"LabelEStam", "EditEStam"},     {"LabelASMod", "EditASMod"},
-        {"LabelEDmg", "EditEDmg"},       {"LabelYDmg", "EditYDmg"},
-        {"LabelProvAdd", "EditProvAdd"},
+    // Each caption carries its field's name, and labels the field, unless the field's name
+    // follows the enemy's: a screen reader that keeps a label as it first read it would say
+    // the enemy's old name before the new one.
+    struct Caption {
+        std::string caption, field;
+        bool labels;
     };
-    for (const auto& [caption, field] : captions) {
+    const std::vector<Caption> captions{
+        {"LabelESkill", "EditESkill", false},  {"LabelESkill2", "EditESkill2", false},
+        {"LabelEStam", "EditEStam", false},    {"LabelASMod", "EditASMod", true},
+        {"LabelEDmg", "EditEDmg", true},       {"LabelYDmg", "EditYDmg", true},
+        {"LabelProvAdd", "EditProvAdd", true},
+    };
+    for (const auto& [caption, field, labels] : captions) {
         const auto labelled = Accessible(field).relations(QAccessible::Label);
-        ASSERT_EQ(labelled.size(), 1) << field;
-        EXPECT_EQ(labelled.front().first->object(), &Control<QWidget>(caption)) << field;
-        // A screen reader says a field by its caption: the caption carries the field's name.
+        if (labels) {
+            ASSERT_EQ(labelled.size(), 1) << field;
+            EXPECT_EQ(labelled.front().first->object(), &Control<QWidget>(caption)) << field;
+        } else {
+            EXPECT_TRUE(labelled.empty()) << field;
+        }
         EXPECT_EQ(NameOf(caption), NameOf(field));
     }
 }
