@@ -13,8 +13,14 @@ start_orca() {
   rm -rf "$orca_log" "$prefs"
   mkdir -p "$prefs"
   cp "$orca_dir/user-settings.conf" "$prefs/"
+  # Run by its interpreter, so that the process is not named "orca": Orca refuses to start
+  # beside another process of that name of the same user, or with --replace ends it, and
+  # tests on another Debian in a root of its own may be running one meanwhile.
+  local orca interpreter
+  orca=$(command -v orca)
+  interpreter=$(sed -n '1s/^#! *//p' "$orca")
   PYTHONPATH="$orca_dir${PYTHONPATH:+:$PYTHONPATH}" \
-    orca --replace --user-prefs "$prefs" --debug-file "$orca_log" >"$orca_log.out" 2>&1 &
+    $interpreter "$orca" --user-prefs "$prefs" --debug-file "$orca_log" >"$orca_log.out" 2>&1 &
   pids+=($!)
   local _
   for _ in $(seq 200); do
