@@ -13,14 +13,10 @@ start_orca() {
   rm -rf "$orca_log" "$prefs"
   mkdir -p "$prefs"
   cp "$orca_dir/user-settings.conf" "$prefs/"
-  # Run by its interpreter, so that the process is not named "orca": Orca refuses to start
-  # beside another process of that name of the same user, or with --replace ends it, and
-  # tests on another Debian in a root of its own may be running one meanwhile.
-  local orca interpreter
-  orca=$(command -v orca)
-  interpreter=$(sed -n '1s/^#! *//p' "$orca")
+  # Orca will not start beside another process named "orca" of the same user: a test run
+  # beside another (the other Debian's) keeps to processes of its own (tests/window/own_processes).
   PYTHONPATH="$orca_dir${PYTHONPATH:+:$PYTHONPATH}" \
-    $interpreter "$orca" --user-prefs "$prefs" --debug-file "$orca_log" >"$orca_log.out" 2>&1 &
+    orca --user-prefs "$prefs" --debug-file "$orca_log" >"$orca_log.out" 2>&1 &
   pids+=($!)
   local _
   for _ in $(seq 200); do
