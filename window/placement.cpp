@@ -71,18 +71,24 @@ void TPlacement::Place() {
         PlaceOnWayland();
         return;
     }
-    const std::optional<QMarginsF> frame = frame_->Frame();
+    const QMarginsF frame = frame_->Frame().value_or(QMarginsF(kUsualFrame));
     // The inside's place, not the frame's: the window manager keeps it where it is asked.
-    window_.setGeometry(Inside(frame.value_or(QMarginsF(kUsualFrame))));
-    if (!frame) {
-        frame_->WatchOnce(window_, [this] {
-            if (const std::optional<QMarginsF> told = frame_->Frame()) {
-                const QRect corrected = Inside(*told);
-                if (corrected != window_.geometry())
-                    window_.setGeometry(corrected);
-            }
-        });
-    }
+    window_.setGeometry(Inside(frame));
+    PlaceAgainForAnotherFrame(frame);
+}
+
+void TPlacement::PlaceAgainForAnotherFrame(QMarginsF used) {
+    frame_->WatchOnce(window_, [this, used] {
+        const std::optional<QMarginsF> told = frame_->Frame();
+        if (!told || *told == used) {
+            // The answer the window was placed for, told again (or taken back): wait on.
+            PlaceAgainForAnotherFrame(used);
+            return;
+        }
+        const QRect corrected = Inside(*told);
+        if (corrected != window_.geometry())
+            window_.setGeometry(corrected);
+    });
 }
 
 } // namespace tovrane

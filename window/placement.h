@@ -36,9 +36,11 @@ QRect CentredInside(const QRectF& available, const QMarginsF& frame, QSize wante
 //
 // The frame is the window system's (frame_source.h). Where it is known once the window
 // exists (Windows), it is taken from there. On X11 it is known only once the window manager
-// has framed the window, so the window manager is asked for it as soon as the window exists;
-// if the answer has not come by the first show, the window opens placed for a usual frame
-// and is placed once more when the answer comes, never again. On Wayland the compositor
+// has framed the window, so the window manager is asked for it as soon as the window exists,
+// and the window opens placed for its answer, or for a usual frame where none has come by
+// the first show. The first frame told after that which differs from it places the window
+// once more, never again: some window managers answer early with no frame at all and then
+// draw one (mutter). On Wayland the compositor
 // places windows and never tells a panel's room (placement_wayland.cpp): the window keeps its
 // size where it fits on the whole output with its frame, and opens maximised where it does
 // not, so that the compositor fits it.
@@ -54,6 +56,8 @@ class TPlacement {
 
   private:
     QRect Inside(const QMarginsF& frame) const;
+    // Places the window once more for the first frame told that is not `used`.
+    void PlaceAgainForAnotherFrame(QMarginsF used);
     // On Wayland, once Qt has shown the window: maximised where it does not fit.
     void PlaceOnWayland();
 

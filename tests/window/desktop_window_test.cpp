@@ -2,11 +2,12 @@
 // platform under an X11 window manager. tests/window/weston_test.sh, mutter_test.sh and
 // kwin_test.sh start one on screens of several sizes and scales and run this program on each,
 // saying in DESKTOP_WINDOW what the player meets there ("at-size": the window's inside at its
-// own size; "maximised": fitted to the room it has), in DESKTOP_BARS which scroll bars show
-// ("down", or "both" ways) and in DESKTOP_FRAME who draws the window's frame on Wayland ("qt",
-// where the compositor draws none, as weston and mutter; "compositor", as KWin). Where the
-// window lies on the screen is seen from the compositor's or window manager's side, by the
-// script.
+// own size; "maximised": fitted to the room it has by maximising; "smaller": made smaller to
+// fit, not maximised, where the X11 window manager leaves it so), in DESKTOP_BARS which
+// scroll bars show ("down", or "both" ways) and in DESKTOP_FRAME who draws the window's frame
+// on Wayland ("qt", where the compositor draws none, as weston and mutter; "compositor", as
+// KWin). Where the window lies on the screen is seen from the compositor's or window
+// manager's side, by the script.
 //
 // The headless Wayland compositors have no keyboard and no pointer to drive: where a keyboard
 // would enter the window, the program is told so the way Qt's wayland platform tells it, and
@@ -72,7 +73,8 @@ class OnADesktop : public FormTest {
         window_ = Told("DESKTOP_WINDOW");
         bars_ = Told("DESKTOP_BARS");
         frame_ = Told("DESKTOP_FRAME");
-        ASSERT_TRUE(window_ == "at-size" || window_ == "maximised") << "DESKTOP_WINDOW";
+        ASSERT_TRUE(window_ == "at-size" || window_ == "maximised" || window_ == "smaller")
+            << "DESKTOP_WINDOW";
         ASSERT_TRUE(bars_ == "down" || bars_ == "both") << "DESKTOP_BARS";
         ASSERT_TRUE(frame_ == "qt" || frame_ == "compositor") << "DESKTOP_FRAME";
         FormTest::SetUp();
@@ -168,9 +170,11 @@ TEST_F(OnADesktop, TheWindowWithItsFrameFitsTheOutput) {
         EXPECT_GT(frame.top(), frame.bottom());
     } else if (frame_ == "qt") {
         // Where the compositor draws no frame (weston, mutter), Qt draws its own, a caption
-        // and a border, around the inside.
+        // and a border, around the inside; maximised, the border may go (Qt's Adwaita
+        // decorations, under GNOME).
         EXPECT_GT(frame.top(), frame.bottom());
-        EXPECT_GT(frame.bottom(), 0);
+        if (!Form().isMaximized())
+            EXPECT_GT(frame.bottom(), 0);
     } else {
         // Where it draws one (KWin), Qt draws none, and the compositor's is all there is.
         EXPECT_TRUE(frame.isNull()) << "Qt draws a frame of " << frame.top() << " px on top";
@@ -188,6 +192,11 @@ TEST_F(OnADesktop, TheWindowWithItsFrameFitsTheOutput) {
     if (window_ == "at-size") {
         EXPECT_EQ(Size(Form().size()), Size(kWanted));
         EXPECT_FALSE(Form().isMaximized());
+    } else if (window_ == "smaller") {
+        EXPECT_FALSE(Form().isMaximized());
+        EXPECT_TRUE(Form().width() <= kWanted.width() && Form().height() <= kWanted.height() &&
+                    Form().size() != kWanted)
+            << "the inside is " << Size(Form().size());
     } else {
         EXPECT_TRUE(Form().isMaximized());
         EXPECT_NE(Size(Form().size()), Size(kWanted));

@@ -1,9 +1,10 @@
 // Where the window opens on an X11 desktop whose window manager tells the frame only after
-// the window is shown. There is no window manager here: xprop plays its part from outside
-// the program, setting the window's _NET_FRAME_EXTENTS as a window manager does once it
-// has framed the window. ctest runs this program inside tests/window/desktop_session, on a
-// virtual X display of its own.
+// the window is shown, or tells one early and draws another. There is no window manager
+// here: xprop plays its part from outside the program, setting the window's
+// _NET_FRAME_EXTENTS as a window manager does once it has framed the window. ctest runs this
+// program inside tests/window/desktop_session, on a virtual X display of its own.
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -26,13 +27,22 @@ namespace {
 // The window's inside as designed: 671 x 445 less an ordinary frame.
 const QSize kWanted(663, 418);
 
-class FrameCorrection : public FormTest {
+class FrameCorrection : public ::testing::Test {
   protected:
+    // The window is made, not yet shown: the frame may be told before it is.
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
             << "needs an X display: run inside tests/window/desktop_session";
-        FormTest::SetUp();
+        form_ = std::make_unique<TFormTovrane>();
     }
+    void TearDown() override { form_.reset(); }
+
+    void Show() {
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    TFormTovrane& Form() { return *form_; }
 
     // Where the window's inside belongs with a frame of these margins around it.
     QRect Inside(const QMarginsF& frame) {
@@ -55,6 +65,15 @@ class FrameCorrection : public FormTest {
         ASSERT_EQ(xprop.exitStatus(), QProcess::NormalExit);
         ASSERT_EQ(xprop.exitCode(), 0) << xprop.readAllStandardError().toStdString();
     }
+
+    // Waits for the window to come to `place`: a new place comes back through the X server,
+    // however busy the machine.
+    void AwaitPlace(const QRect& place) {
+        static_cast<void>(QTest::qWaitFor([&] { return Form().geometry() == place; }, 20000));
+    }
+
+  private:
+    std::unique_ptr<TFormTovrane> form_;
 };
 
 std::string Place(const QRect& place) {
@@ -65,6 +84,7 @@ std::string Place(const QRect& place) {
 TEST_F(FrameCorrection, TheWindowMovesOnceForTheFrameToldLate) {
     // Nothing has told the frame by the first show: the window opens placed for a 4 px
     // border and a 19 px caption.
+    ASSERT_NO_FATAL_FAILURE(Show());
     const QRect usual = Inside(QMarginsF(4, 23, 4, 4));
     EXPECT_EQ(Place(Form().geometry()), Place(usual));
 
@@ -72,8 +92,7 @@ TEST_F(FrameCorrection, TheWindowMovesOnceForTheFrameToldLate) {
     ASSERT_NO_FATAL_FAILURE(TellFrame(30, 10, 40, 10));
     const QRect framed = Inside(QMarginsF(30, 40, 10, 10));
     ASSERT_NE(Place(framed), Place(usual));
-    // The new place comes back through the X server: wait for it, however busy the machine.
-    static_cast<void>(QTest::qWaitFor([&] { return Form().geometry() == framed; }, 20000));
+    AwaitPlace(framed);
     EXPECT_EQ(Place(Form().geometry()), Place(framed));
 
     // A frame told again leaves the window where it is: by now the player may have moved it.
@@ -81,6 +100,27 @@ TEST_F(FrameCorrection, TheWindowMovesOnceForTheFrameToldLate) {
     ASSERT_NE(Place(Inside(QMarginsF(2, 2, 2, 2))), Place(framed));
     QTest::qWait(300);
     EXPECT_EQ(Place(Form().geometry()), Place(framed));
+}
+
+TEST_F(FrameCorrection, AFrameOfNothingToldEarlyGivesWayToTheOneDrawn) {
+    // Asked before the show, the window manager answers "no frame" (mutter does); the window
+    // opens placed for that.
+    ASSERT_NO_FATAL_FAILURE(TellFrame(0, 0, 0, 0));
+    ASSERT_NO_FATAL_FAILURE(Show());
+    const QRect bare = Inside(QMarginsF(0, 0, 0, 0));
+    EXPECT_EQ(Place(Form().geometry()), Place(bare));
+
+    // The same answer told again moves nothing, and is not taken as the last word ...
+    ASSERT_NO_FATAL_FAILURE(TellFrame(0, 0, 0, 0));
+    QTest::qWait(300);
+    EXPECT_EQ(Place(Form().geometry()), Place(bare));
+
+    // ... for the frame it then draws, a 39 px title bar, centres the window with it.
+    ASSERT_NO_FATAL_FAILURE(TellFrame(0, 0, 39, 0));
+    const QRect titled = Inside(QMarginsF(0, 39, 0, 0));
+    ASSERT_NE(Place(titled), Place(bare));
+    AwaitPlace(titled);
+    EXPECT_EQ(Place(Form().geometry()), Place(titled));
 }
 
 } // namespace

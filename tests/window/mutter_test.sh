@@ -10,8 +10,8 @@
 #   `x11_screens`, read through X11 as openbox_test.sh reads openbox (x11_checks.sh), and
 #   closed by a click on the close button mutter draws.
 # On each the whole frame must lie in the work area, the window must open at its size where it
-# fits and maximised where it does not, and a screenshot of the screen is saved in the shots
-# folder; then the window test program (desktop_window_test.cpp) runs on the same screen: the
+# fits and maximised (on X11 under mutter 48, made smaller) where it does not, and a
+# screenshot of the screen is saved in the shots folder; then the window test program (desktop_window_test.cpp) runs on the same screen: the
 # inside's size, the scroll bars, Tab and Space, a held arrow, closing. On X11 its keys and
 # clicks are typed for real, through the X server.
 #
@@ -36,10 +36,18 @@ wayland_outputs=(
 # Each X11 screen, alike; its scale is Qt's scale factor (mutter, alone here, draws its frames
 # at 1 whatever GNOME's scaling factor setting says). At 2 on 1280 x 800 the window has
 # 640 x 400 logical pixels, too few for it.
+# There the program makes the window as large as the work area holds with its frame: mutter 43
+# then maximises it by itself (a window nearly the work area's size, its "auto-maximize"),
+# mutter 48 leaves it so.
+if [ "$(mutter --version | sed -n 's/^mutter \([0-9]*\).*/\1/p')" -ge 44 ]; then
+  too_small=smaller
+else
+  too_small=maximised
+fi
 x11_screens=(
   "wide-1 1280 800 1 at-size down"
   "wide-2 2560 1600 2 at-size down"
-  "small-2 1280 800 2 maximised both"
+  "small-2 1280 800 2 $too_small both"
 )
 # ASan makes the programs slow to start; this is how long a window may take to show.
 timeout_s=60
@@ -100,24 +108,25 @@ logical_scale() {
 }
 
 # What mutter logs of the window, in the stage's pixels: its last rectangle once constrained
-# (win_x, win_y, win_w, win_h) and the work area of its monitor (area_x, area_y, area_w,
+# (win_x, win_y, win_w, win_h; mutter 43 writes "X,Y +W,H", mutter 48 "X,Y WxH") and the work area of its monitor (area_x, area_y, area_w,
 # area_h).
 mutter_geometry() {
   read -r win_x win_y win_w win_h < <(sed -n \
-    's/.*GEOMETRY: info->current is \(-\?[0-9]*\),\(-\?[0-9]*\) +\([0-9]*\),\([0-9]*\) after .*/\1 \2 \3 \4/p' \
+    's/.*GEOMETRY: info->current is \(-\?[0-9]*\),\(-\?[0-9]*\) +\?\([0-9]*\)[,x]\([0-9]*\) after .*/\1 \2 \3 \4/p' \
     "$mutter_log" | tail -n 1)
   read -r area_x area_y area_w area_h < <(sed -n \
     's/.*WORKAREA: Computed work area for workspace 0 monitor 0: \(-\?[0-9]*\),\(-\?[0-9]*\) \([0-9]*\) x \([0-9]*\)$/\1 \2 \3 \4/p' \
     "$mutter_log" | tail -n 1)
   [ -n "${win_w:-}" ] && [ -n "${area_w:-}" ]
 }
-# The window has been sized: mutter's last configure carries a size.
+# The window has been sized: mutter's last configure carries a size. (Wayland's library logs
+# an object as "name@id" in Debian 12, "name#id" in Debian 13.)
 window_configured() {
-  grep -q ' -> xdg_toplevel@[0-9]*\.configure([1-9]' "$mutter_log"
+  grep -q ' -> xdg_toplevel[@#][0-9]*\.configure([1-9]' "$mutter_log"
 }
 # The app id the window gave mutter, as mutter's Wayland library logs the requests it receives.
 window_app_id() {
-  sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' "$mutter_log" | tail -n 1
+  sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\(.*\)")$/\1/p' "$mutter_log" | tail -n 1
 }
 
 connector=Meta-0
@@ -259,6 +268,16 @@ for row in "${x11_screens[@]}"; do
         [ "$frame_x $frame_y $frame_w $frame_h" != "$area_x $area_y $area_w $area_h" ]; then
         fail "not maximised to the work area"
       fi
+    elif [ "$opens" = smaller ]; then
+      # As large as the work area holds with the frame, to a pixel of the screen's, and
+      # centred there.
+      if [ "$maximised" = yes ]; then
+        fail "maximised; this mutter leaves a window made to fit as it is"
+      fi
+      if ((frame_w < area_w - scale || frame_h < area_h - scale)); then
+        fail "the frame ${frame_w}x${frame_h} leaves room in the work area ${area_w}x${area_h}"
+      fi
+      check_frame_centred 1
     else
       # The inside at its size, in the screen's pixels, and centred (check_frame_centred skips a
       # scale of 2, where openbox's screen is filled; this one is not, so it is asked as at 1).
