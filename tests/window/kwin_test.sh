@@ -10,7 +10,9 @@
 # that room and scrolling (X11) where it does not. On Wayland the app id KWin holds must name
 # the installed desktop entry; on X11 the frame the program reads must be the one KWin drew,
 # centred, and the window must carry the program's icon. A screenshot of each output is saved
-# in the shots folder, as wayland-NAME.png and x11-NAME.png.
+# in the shots folder, as wayland-NAME.png and x11-NAME.png (on Wayland where KWin offers
+# screenshots: KWin 6 does only when it composites with OpenGL, which on its virtual backend
+# needs a GPU).
 #
 # Then the window is used. On X11, with the X server's own pointer and keyboard (xdotool),
 # read back through the clipboard: a held spin arrow repeats and stops at the release, Tab
@@ -281,6 +283,12 @@ check_closed() {
   fi
 }
 
+# How KWin composites: "gl2" (OpenGL), "qpainter" or "none".
+compositing_type() {
+  gdbus call --session --dest org.kde.KWin --object-path /Compositor \
+    --method org.freedesktop.DBus.Properties.Get org.kde.kwin.Compositing compositingType 2>&1
+}
+
 # A screenshot of a Wayland output, from KWin's screenshot interface: its raw pixels, written
 # to a file KWin is handed, described in the answer.
 wayland_screenshot() {
@@ -306,8 +314,29 @@ wayland_screenshot() {
     -alpha off "$1"
 }
 
+# KWin 6 makes a virtual output --scale times as large in pixels but keeps it at a scale of 1
+# unless its output settings say otherwise: they say so, as Plasma's display settings write
+# them (KWin 5 reads no such file, and takes --scale as the output's scale).
+kwin_output_settings() {
+  mkdir -p "$XDG_CONFIG_HOME"
+  cat >"$XDG_CONFIG_HOME/kwinoutputconfig.json" <<EOF
+[
+  {"name": "outputs", "data": [
+    {"connectorName": "Virtual-0", "scale": $scale,
+     "mode": {"width": $((width * scale)), "height": $((height * scale)), "refreshRate": 60000}}
+  ]},
+  {"name": "setups", "data": [
+    {"lidClosed": false, "outputs": [
+      {"enabled": true, "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}
+    ]}
+  ]}
+]
+EOF
+}
+
 run_wayland() {
   export WAYLAND_DISPLAY=wayland-tovrane-test
+  kwin_output_settings
   # KWin's screenshots are for the programs a desktop entry lets take them; the test's own
   # client has none.
   XDG_DATA_DIRS="$kwin_data_dirs" KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
@@ -336,7 +365,15 @@ run_wayland() {
   check_on_screen
   check_wayland_size
   [ "$row" = "${outputs[0]}" ] && check_desktop_entry "$app_id"
-  wayland_screenshot "$shots/wayland-$name.png" || fail "no screenshot"
+  if ! wayland_screenshot "$shots/wayland-$name.png"; then
+    # KWin 6 offers screenshots only where it composites with OpenGL, and on its virtual
+    # backend with no GPU it draws with QPainter: said, and the checks above stand.
+    if [[ "$(compositing_type)" == *qpainter* ]]; then
+      echo "$checking: no screenshot: KWin composites with QPainter here, and offers none then"
+    else
+      fail "no screenshot"
+    fi
+  fi
 
   kwin_probe 'w.closeWindow();' || fail "no window to close"
   check_closed
