@@ -1,5 +1,5 @@
 # What the tests that look at the window on a real display server from outside share
-# (openbox_test.sh, weston_test.sh): a work folder, the processes they start, ended newest
+# (openbox_test.sh, weston_test.sh, mutter_test.sh, kwin_test.sh): a work folder, the processes they start, ended newest
 # first and the folder removed when the script ends, a count of failed checks, and polling.
 # Sourced after setting `timeout_s`, how long a wait may take; `checking` names the case at
 # hand in a failure's message.
@@ -35,6 +35,52 @@ wait_for() {
     fi
     sleep 0.05
   done
+}
+
+# Starts the program, with the given VARIABLE=VALUE settings, its output in the given log; its
+# process is program_pid.
+start_program() { # log, then settings
+  program_log=$1
+  env "${@:2}" "$program" >"$program_log" 2>&1 &
+  program_pid=$!
+  pids+=("$program_pid")
+}
+
+# Waits until the first command says the program's window is there, lets it settle for a
+# second (a compositor sizes a maximised window after it asks; a correction of the place comes
+# right after the first paint), then runs the second (the first again, where there is none).
+# Where either fails: "no window", with the program's output.
+await_window() { # command, then command
+  if ! wait_for "$1" || ! sleep 1 || ! "${2:-$1}"; then
+    fail "no window"
+    cat "$program_log" >&2
+    return 1
+  fi
+}
+
+# The program must still be running.
+check_running() {
+  if ! kill -0 "$program_pid" 2>/dev/null; then
+    fail "the program ended by itself"
+    cat "$program_log" >&2
+  fi
+}
+
+# Ends the program, where it still runs.
+end_program() {
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+}
+
+# Runs the window test program (desktop_window_test.cpp) on the display at hand, told what the
+# player meets there: the window (at-size, maximised or smaller), the scroll bars (down or
+# both) and who draws the frame (qt or compositor); then the log, then VARIABLE=VALUE settings.
+run_window_test() { # window, bars, frame, log, then settings
+  if ! env DESKTOP_WINDOW="$1" DESKTOP_BARS="$2" DESKTOP_FRAME="$3" "${@:5}" \
+    timeout 120 "$window_test" >"$4" 2>&1; then
+    fail "the window test failed"
+    cat "$4" >&2
+  fi
 }
 
 # The summary, and the script's status.

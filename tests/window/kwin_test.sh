@@ -351,15 +351,8 @@ run_wayland() {
     return
   fi
 
-  QT_QPA_PLATFORM=wayland "$program" >"$work/program-$checking.log" 2>&1 &
-  program_pid=$!
-  pids+=("$program_pid")
-  # Let the window settle once known: KWin sizes a maximised window after it asks.
-  if ! wait_for kwin_probe || ! sleep 1 || ! kwin_probe; then
-    fail "no window"
-    cat "$work/program-$checking.log" >&2
-    return
-  fi
+  start_program "$work/program-$checking.log" QT_QPA_PLATFORM=wayland
+  await_window kwin_probe || return
   echo "$checking: output ${width}x${height} at scale $scale, room ${area_w}x${area_h}+${area_x}+${area_y}," \
     "frame ${kw}x${kh}+${kx}+${ky}, inside ${bw}x${bh}+${bx}+${by}, app id \"$app_id\""
   check_on_screen
@@ -384,13 +377,9 @@ run_wayland() {
   # until the process ends without freeing it, whether or not the selection is let go of
   # first: the window test runs without the leak check here (weston_test runs it with one),
   # while the program above was checked for leaks as KWin closed it.
-  if ! DESKTOP_WINDOW="$( [ "$fits" = fits ] && echo at-size || echo maximised)" \
-    DESKTOP_BARS="$bars" DESKTOP_FRAME=compositor QT_QPA_PLATFORM=wayland \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    timeout 120 "$window_test" >"$work/test-$checking.log" 2>&1; then
-    fail "the window test failed on this output"
-    cat "$work/test-$checking.log" >&2
-  fi
+  run_window_test "$( [ "$fits" = fits ] && echo at-size || echo maximised)" "$bars" compositor \
+    "$work/test-$checking.log" QT_QPA_PLATFORM=wayland \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   unset WAYLAND_DISPLAY
 }
 
@@ -415,15 +404,8 @@ run_x11() {
     return
   fi
 
-  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$program" >"$work/program-$checking.log" 2>&1 &
-  program_pid=$!
-  pids+=("$program_pid")
-  # A correction of the place, if any, comes right after the first paint.
-  if ! wait_for x11_window_framed || ! sleep 1 || ! kwin_probe; then
-    fail "no window"
-    cat "$work/program-$checking.log" >&2
-    return
-  fi
+  start_program "$work/program-$checking.log" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
+  await_window x11_window_framed kwin_probe || return
   read_frame
   echo "$checking: screen $((width * scale))x$((height * scale)) at Qt's scale $scale," \
     "room ${area_w}x${area_h}+${area_x}+${area_y}, frame ${frame_w}x${frame_h}+${frame_x}+${frame_y}," \

@@ -156,14 +156,8 @@ for row in "${wayland_outputs[@]}"; do
     fi
   fi
 
-  QT_QPA_PLATFORM=wayland "$program" >"$work/program-wayland-$name.log" 2>&1 &
-  program_pid=$!
-  pids+=("$program_pid")
-  # Let the window settle once sized: a maximised window is sized again after it asks.
-  if ! wait_for window_configured || ! sleep 1 || ! mutter_geometry; then
-    fail "no window"
-    cat "$work/program-wayland-$name.log" >&2
-  else
+  start_program "$work/program-wayland-$name.log" QT_QPA_PLATFORM=wayland
+  if await_window window_configured mutter_geometry; then
     if [ -z "$checked_app_id" ]; then
       checked_app_id=$(window_app_id)
       echo "wayland: the window's app id is \"$checked_app_id\""
@@ -191,20 +185,11 @@ for row in "${wayland_outputs[@]}"; do
       fail "no screenshot"
       cat "$work/screenshot.log" >&2
     fi
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-      fail "the program ended by itself"
-      cat "$work/program-wayland-$name.log" >&2
-    fi
+    check_running
   fi
-  kill "$program_pid" 2>/dev/null || true
-  wait "$program_pid" 2>/dev/null || true
+  end_program
 
-  if ! DESKTOP_WINDOW="$opens" DESKTOP_BARS="$bars" DESKTOP_FRAME=qt QT_QPA_PLATFORM=wayland \
-    timeout 120 "$window_test" \
-    >"$work/test-wayland-$name.log" 2>&1; then
-    fail "the window test failed on this output"
-    cat "$work/test-wayland-$name.log" >&2
-  fi
+  run_window_test "$opens" "$bars" qt "$work/test-wayland-$name.log" QT_QPA_PLATFORM=wayland
 
   kill "$mutter_pid" 2>/dev/null || true
   wait "$mutter_pid" 2>/dev/null || true
@@ -243,16 +228,8 @@ for row in "${x11_screens[@]}"; do
   fi
   read_work_area
 
-  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$program" >"$work/program-x11-$name.log" 2>&1 &
-  program_pid=$!
-  pids+=("$program_pid")
-  if ! wait_for find_window; then
-    fail "no window"
-    cat "$work/program-x11-$name.log" >&2
-  else
-    # Let the window settle: a correction, if any, comes right after the first paint.
-    sleep 1
-    read_frame
+  start_program "$work/program-x11-$name.log" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
+  if await_window find_window read_frame; then
     client_w=$((frame_w - left - right))
     client_h=$((frame_h - top - bottom))
     echo "x11 $name: screen ${width}x${height} at scale $scale, client ${client_w}x${client_h}," \
@@ -302,18 +279,14 @@ for row in "${x11_screens[@]}"; do
       wait "$program_pid" || status=$?
       if [ "$status" != 0 ]; then
         fail "the program ended with $status when closed"
-        cat "$work/program-x11-$name.log" >&2
+        cat "$program_log" >&2
       fi
     fi
   fi
-  kill "$program_pid" 2>/dev/null || true
-  wait "$program_pid" 2>/dev/null || true
+  end_program
 
-  if ! DESKTOP_WINDOW="$opens" DESKTOP_BARS="$bars" DESKTOP_FRAME=compositor QT_QPA_PLATFORM=xcb \
-    QT_SCALE_FACTOR="$scale" timeout 120 "$window_test" >"$work/test-x11-$name.log" 2>&1; then
-    fail "the window test failed on this screen"
-    cat "$work/test-x11-$name.log" >&2
-  fi
+  run_window_test "$opens" "$bars" compositor "$work/test-x11-$name.log" \
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
 
   kill "$mutter_pid" "$xvfb_pid" 2>/dev/null || true
   wait "$mutter_pid" "$xvfb_pid" 2>/dev/null || true

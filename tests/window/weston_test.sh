@@ -82,14 +82,8 @@ for row in "${outputs[@]}"; do
     break
   fi
 
-  "$program" >"$work/program-$name.log" 2>&1 &
-  program_pid=$!
-  pids+=("$program_pid")
-  # Let the window settle once shown: the compositor sizes a maximised window after it asks.
-  if ! wait_for window_shown || ! sleep 1 || ! window_shown; then
-    fail "no window"
-    cat "$work/program-$name.log" >&2
-  else
+  start_program "$work/program-$name.log"
+  if await_window window_shown; then
     read -r x1 y1 x2 y2 <<<"$box"
     if [ "$row" = "${outputs[0]}" ]; then
       app_id=$(window_app_id)
@@ -115,23 +109,14 @@ for row in "${outputs[@]}"; do
     else
       fail "no screenshot"
     fi
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-      fail "the program ended by itself"
-      cat "$work/program-$name.log" >&2
-    fi
+    check_running
   fi
-  kill "$program_pid" 2>/dev/null || true
-  wait "$program_pid" 2>/dev/null || true
+  end_program
 
   # Weston's headless output offers text input but has no seat, which Qt's wayland input
   # context does not expect of a focused window (it crashes); the window test gives its window
   # the focus itself and types through Qt, so it goes without an input method.
-  if ! DESKTOP_WINDOW="$window" DESKTOP_BARS="$bars" DESKTOP_FRAME=qt QT_IM_MODULE=none \
-    timeout 120 "$window_test" \
-    >"$work/test-$name.log" 2>&1; then
-    fail "the window test failed on this output"
-    cat "$work/test-$name.log" >&2
-  fi
+  run_window_test "$window" "$bars" qt "$work/test-$name.log" QT_IM_MODULE=none
 
   kill "$weston_pid" 2>/dev/null || true
   wait "$weston_pid" 2>/dev/null || true
