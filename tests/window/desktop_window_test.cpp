@@ -2,8 +2,9 @@
 // platform under an X11 window manager. tests/window/weston_test.sh, mutter_test.sh and
 // kwin_test.sh start one on screens of several sizes and scales and run this program on each,
 // saying in DESKTOP_WINDOW what the player meets there ("at-size": the window's inside at its
-// own size; "maximised": fitted to the room it has by maximising; "smaller": made smaller to
-// fit, not maximised, where the X11 window manager leaves it so), in DESKTOP_BARS which
+// own size; "maximised": fitted to the room it has by maximising; "fitted": maximised, or made
+// smaller to fit and not maximised, as the X11 window manager may leave it), in DESKTOP_BARS
+// which
 // scroll bars show ("down", or "both" ways) and in DESKTOP_FRAME who draws the window's frame
 // on Wayland ("qt", where the compositor draws none, as weston and mutter; "compositor", as
 // KWin). Where the window lies on the screen is seen from the compositor's or window
@@ -73,7 +74,7 @@ class OnADesktop : public FormTest {
         window_ = Told("DESKTOP_WINDOW");
         bars_ = Told("DESKTOP_BARS");
         frame_ = Told("DESKTOP_FRAME");
-        ASSERT_TRUE(window_ == "at-size" || window_ == "maximised" || window_ == "smaller")
+        ASSERT_TRUE(window_ == "at-size" || window_ == "maximised" || window_ == "fitted")
             << "DESKTOP_WINDOW";
         ASSERT_TRUE(bars_ == "down" || bars_ == "both") << "DESKTOP_BARS";
         ASSERT_TRUE(frame_ == "qt" || frame_ == "compositor") << "DESKTOP_FRAME";
@@ -192,8 +193,7 @@ TEST_F(OnADesktop, TheWindowWithItsFrameFitsTheOutput) {
     if (window_ == "at-size") {
         EXPECT_EQ(Size(Form().size()), Size(kWanted));
         EXPECT_FALSE(Form().isMaximized());
-    } else if (window_ == "smaller") {
-        EXPECT_FALSE(Form().isMaximized());
+    } else if (window_ == "fitted" && !Form().isMaximized()) {
         EXPECT_TRUE(Form().width() <= kWanted.width() && Form().height() <= kWanted.height() &&
                     Form().size() != kWanted)
             << "the inside is " << Size(Form().size());

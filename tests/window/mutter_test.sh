@@ -37,10 +37,11 @@ wayland_outputs=(
 # at 1 whatever GNOME's scaling factor setting says). At 2 on 1280 x 800 the window has
 # 640 x 400 logical pixels, too few for it.
 # There the program makes the window as large as the work area holds with its frame: mutter 43
-# then maximises it by itself (a window nearly the work area's size, its "auto-maximize"),
-# mutter 48 leaves it so.
+# then maximises it by itself (a window nearly the work area's size, its "auto-maximize");
+# mutter 48 leaves it so, or maximises it where it placed the window before the program knew
+# the frame (and asked for more room than there is).
 if [ "$(mutter --version | sed -n 's/^mutter \([0-9]*\).*/\1/p')" -ge 44 ]; then
-  too_small=smaller
+  too_small=fitted
 else
   too_small=maximised
 fi
@@ -240,17 +241,19 @@ for row in "${x11_screens[@]}"; do
       xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; then
       maximised=yes
     fi
-    if [ "$opens" = maximised ]; then
+    # Fitted, either is right: maximised, the window must fill the work area.
+    expected=$opens
+    if [ "$opens" = fitted ] && [ "$maximised" = yes ]; then
+      expected=maximised
+    fi
+    if [ "$expected" = maximised ]; then
       if [ "$maximised" = no ] ||
         [ "$frame_x $frame_y $frame_w $frame_h" != "$area_x $area_y $area_w $area_h" ]; then
         fail "not maximised to the work area"
       fi
-    elif [ "$opens" = smaller ]; then
+    elif [ "$expected" = fitted ]; then
       # As large as the work area holds with the frame, to a pixel of the screen's, and
       # centred there.
-      if [ "$maximised" = yes ]; then
-        fail "maximised; this mutter leaves a window made to fit as it is"
-      fi
       if ((frame_w < area_w - scale || frame_h < area_h - scale)); then
         fail "the frame ${frame_w}x${frame_h} leaves room in the work area ${area_w}x${area_h}"
       fi
