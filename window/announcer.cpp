@@ -1,16 +1,12 @@
 // The announcer and the words it says for a press.
 #include "window/announcer.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 
 #include "window/controls.h"
 #include "window/sheet_controls.h"
-
-// Qt 6.8 tells a screen reader words to say without any object shown for them.
-#define TOVRANE_ANNOUNCEMENTS (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
 
 namespace tovrane {
 
@@ -21,23 +17,6 @@ TNotice::TNotice(QWidget& window) : QWidget(&window) {
     setGeometry(0, 0, 1, 1);
     lower();
     hide();
-}
-
-TAnnouncer::TAnnouncer(QWidget& window) : window_(window) {
-#if !TOVRANE_ANNOUNCEMENTS
-    notice_ = new TNotice(window_);
-#endif
-}
-
-void TAnnouncer::Say(const QString& words) {
-#if TOVRANE_ANNOUNCEMENTS
-    QAccessibleAnnouncementEvent announcement(&window_, words);
-    QAccessible::updateAccessibility(&announcement);
-#else
-    notice_->setAccessibleName(words);
-    notice_->hide();
-    notice_->show();
-#endif
 }
 
 QString AnnouncedWords(const std::vector<Field>& written, const TSheetControls& sheet) {

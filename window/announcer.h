@@ -14,8 +14,10 @@ namespace tovrane {
 
 class TSheetControls;
 
-// Says words to a screen reader on behalf of a window: as an announcement where Qt has
-// them (Qt 6.8), otherwise through a notification made shown anew for each.
+// Says words to a screen reader on behalf of a window. On a desktop (announcer_desktop.cpp):
+// as an announcement where Qt has them (Qt 6.8), otherwise through a notification made shown
+// anew for each. In a browser (announcer_web.cpp), whose Qt has no announcements: in the
+// page's live region.
 class TAnnouncer {
   public:
     explicit TAnnouncer(QWidget& window);
@@ -24,8 +26,8 @@ class TAnnouncer {
     void Say(const QString& words);
 
   private:
-    QWidget& window_;
-    QWidget* notice_ = nullptr; // the notification, before Qt 6.8
+    [[maybe_unused]] QWidget& window_; // unused in a browser, whose region is the page's
+    [[maybe_unused]] QWidget* notice_ = nullptr; // the notification, on a desktop before Qt 6.8
 };
 
 // The notification through which a screen reader hears words before Qt 6.8, spoken as it

@@ -10,6 +10,7 @@
 #include "window/control_builders.h"
 #include "window/faces.h"
 #include "window/placement.h"
+#include "window/platform.h"
 #include "window/scroll_area.h"
 #include "window/spoken_names.h"
 #include "window/window_icon.h"
@@ -51,6 +52,7 @@ TFormTovrane::TFormTovrane() {
     widgets_ = built.widgets;
     scroller_->setWidget(content);
     scroller_->FollowFocus();
+    FitToPlatform(*this, *scroller_);
 
     // The first field has the focus from the start, its text selected as Tab leaves it, so
     // that what the player types replaces it.
