@@ -2,13 +2,23 @@
 // files for use offline.
 'use strict';
 
+// The sheet in the middle across, on a whole pixel: centred by the style sheet alone it could
+// sit half a pixel over, and the browser would blur every pixel of it.
+const sheet = document.getElementById('sheet');
+const centre = () => {
+  const room = document.documentElement.clientWidth - sheet.offsetWidth;
+  sheet.style.marginLeft = Math.max(0, Math.floor(room / 2)) + 'px';
+};
+centre();
+window.addEventListener('resize', centre);
+
 (async () => {
   const status = document.getElementById('status');
   try {
     await qtLoad({
       qt: {
         entryFunction: window.tovrane_entry,
-        containerElements: [document.getElementById('sheet')],
+        containerElements: [sheet],
         onLoaded: () => { status.textContent = ''; },
         onExit: () => { status.textContent = 'Tovrane has ended. Reload the page for a new sheet.'; },
       },

@@ -26,7 +26,7 @@ class TAnnouncer {
     void Say(const QString& words);
 
   private:
-    [[maybe_unused]] QWidget& window_; // unused in a browser, whose region is the page's
+    [[maybe_unused]] QWidget& window_;           // unused in a browser, whose region is the page's
     [[maybe_unused]] QWidget* notice_ = nullptr; // the notification, on a desktop before Qt 6.8
 };
 

@@ -52,7 +52,6 @@ TFormTovrane::TFormTovrane() {
     widgets_ = built.widgets;
     scroller_->setWidget(content);
     scroller_->FollowFocus();
-    FitToPlatform(*this, *scroller_);
 
     // The first field has the focus from the start, its text selected as Tab leaves it, so
     // that what the player types replaces it.
@@ -61,6 +60,7 @@ TFormTovrane::TFormTovrane() {
         field->selectAll();
 
     spoken_ = std::make_unique<TSpokenSheet>(*this, *this, widgets_);
+    FitToPlatform(*this, *scroller_);
 
     GiveIconAfterFirstPaint(*this);
 }

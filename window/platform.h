@@ -13,8 +13,8 @@ namespace tovrane {
 // browser); called once, as soon as the application exists.
 void BringFonts();
 
-// Fits the window, with its scrolling content, to the platform; called once, before the
-// window is first shown.
+// Fits the window, with its scrolling content, to the platform; called once the window is
+// built, its first control focused, before it is first shown.
 void FitToPlatform(QWidget& window, QScrollArea& scroller);
 
 } // namespace tovrane

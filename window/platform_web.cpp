@@ -2,6 +2,7 @@
 // program brings its fonts and opens its controls to a screen reader from the start.
 #include "window/platform.h"
 
+#include <optional>
 #include <string>
 
 #include <emscripten/val.h>
@@ -10,12 +11,18 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMetaObject>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
+#include <QScrollerProperties>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include "window/placement.h"
@@ -51,18 +58,31 @@ QString ElementId(QAccessibleInterface* accessible) {
     return names.join(QLatin1Char('.'));
 }
 
-// Gives a control's element the control's spoken name, where Qt's tree leaves a field
-// unnamed (it names buttons only).
-void Label(QAccessibleInterface* accessible) {
+// What a control shows as text, where it shows any: an edit box's, a label's, a text box's.
+std::optional<QString> ShownText(const QObject* control) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* notes = qobject_cast<const QPlainTextEdit*>(control))
+        return notes->toPlainText();
+    return std::nullopt;
+}
+
+// Brings a control's element up to date with the control: its spoken name, where Qt's tree
+// leaves a field unnamed (it names buttons only), and the text it shows, where Qt's tree
+// keeps a field's as it was first typed and a label's not at all.
+void Sync(QAccessibleInterface* accessible) {
     if (accessible == nullptr || !accessible->isValid())
-        return;
-    const QString name = accessible->text(QAccessible::Name);
-    if (name.isEmpty())
         return;
     val element = QtElements().call<val>("getElementById", ElementId(accessible).toStdString());
     if (element.isNull())
         return;
-    element.call<void>("setAttribute", std::string("aria-label"), name.toStdString());
+    const QString name = accessible->text(QAccessible::Name);
+    if (!name.isEmpty())
+        element.call<void>("setAttribute", std::string("aria-label"), name.toStdString());
+    if (const std::optional<QString> text = ShownText(accessible->object()))
+        element.set("value", text->toStdString());
 }
 
 // Puts each control's element where the control is drawn now, as Qt does only when the
@@ -86,23 +106,21 @@ void PlaceElements(QWidget& window) {
     }
 }
 
-void LabelAll(QAccessibleInterface* accessible) {
-    Label(accessible);
+void SyncAll(QAccessibleInterface* accessible) {
+    Sync(accessible);
     for (int i = 0; i < accessible->childCount(); ++i) {
         if (QAccessibleInterface* child = accessible->child(i))
-            LabelAll(child);
+            SyncAll(child);
     }
 }
 
 // Every change a control tells the screen reader goes first to Qt's own handling, which
-// makes and updates the control's element, then to the label of the element.
+// makes and updates the control's element, then brings the element up to date.
 void Relay(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(Relay);
-    if (event->type() == QAccessible::NameChanged || event->type() == QAccessible::ObjectShow ||
-        event->type() == QAccessible::Focus)
-        Label(event->accessibleInterface());
+    Sync(event->accessibleInterface());
 }
 
 // Places the elements again once the content has moved, at most once per pass of the event
@@ -139,7 +157,7 @@ class TElementPlacer final : public QObject {
 
 // Qt offers its tree of elements behind a button a player must find and press first ("Enable
 // Screen Reader"); the window presses it as soon as it is shown, so that the controls are
-// there for a screen reader from the start, and names them.
+// there for a screen reader from the start, and brings their elements up to date.
 class TOpenToScreenReaders final : public QObject {
   public:
     TOpenToScreenReaders(QWidget& window, QScrollArea& scroller)
@@ -152,7 +170,8 @@ class TOpenToScreenReaders final : public QObject {
         if (watched == &window_ && event->type() == QEvent::Show) {
             window_.removeEventFilter(this);
             // Once Qt has made the window's element in the page, with the button in it.
-            QMetaObject::invokeMethod(this, [this] { Open(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { Open(); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -168,9 +187,10 @@ class TOpenToScreenReaders final : public QObject {
         if (!QAccessible::isActive())
             QAccessible::setActive(true);
         if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window_))
-            LabelAll(accessible);
+            SyncAll(accessible);
         auto* placer = new TElementPlacer(window_);
-        for (const QScrollBar* bar : {scroller_.horizontalScrollBar(), scroller_.verticalScrollBar()})
+        for (const QScrollBar* bar :
+             {scroller_.horizontalScrollBar(), scroller_.verticalScrollBar()})
             connect(bar, &QScrollBar::valueChanged, placer, &TElementPlacer::Moved);
         window_.installEventFilter(placer);
         placer->Moved();
@@ -181,17 +201,51 @@ class TOpenToScreenReaders final : public QObject {
     QScrollArea& scroller_;
 };
 
+// Qt for the browser activates the window before it shows it, when none of its controls is
+// visible yet, and so gives the focus to the control after the one the window chose. The
+// window's choice is given back once it shows.
+class TKeepFirstFocus final : public QObject {
+  public:
+    explicit TKeepFirstFocus(QWidget& window)
+        : QObject(&window), window_(window), first_(window.focusWidget()) {
+        window_.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Show) {
+            window_.removeEventFilter(this);
+            if (first_ != nullptr && window_.focusWidget() != first_)
+                first_->setFocus(Qt::ActiveWindowFocusReason);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+    QPointer<QWidget> first_;
+};
+
 } // namespace
 
 void BringFonts() {
-    for (const char* face : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-                             ":/fonts/LiberationSans-Italic.ttf"})
+    for (const char* face :
+         {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+          ":/fonts/LiberationSans-Italic.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(face));
 }
 
 void FitToPlatform(QWidget& window, QScrollArea& scroller) {
-    // A finger drags the content as it does a page; a tap still presses what it is on.
+    // A finger drags the content as it does a page, and it stops at the content's edges; a
+    // tap still presses what it is on.
     QScroller::grabGesture(scroller.viewport(), QScroller::TouchGesture);
+    QScrollerProperties properties = QScroller::scroller(scroller.viewport())->scrollerProperties();
+    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
+                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
+                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    QScroller::scroller(scroller.viewport())->setScrollerProperties(properties);
 
     // The page's element may grow or shrink (a phone turned, a browser window resized): the
     // window follows, as large as the sheet wants and the element holds.
@@ -200,12 +254,13 @@ void FitToPlatform(QWidget& window, QScrollArea& scroller) {
         const QScreen* screen = window.screen();
         if (screen == nullptr)
             return;
-        window.setGeometry(CentredInside(QRectF(screen->availableGeometry()), QMarginsF(),
-                                         wanted, 1 / window.devicePixelRatioF()));
+        window.setGeometry(CentredInside(QRectF(screen->availableGeometry()), QMarginsF(), wanted,
+                                         1 / window.devicePixelRatioF()));
     };
     if (QScreen* screen = QGuiApplication::primaryScreen())
         QObject::connect(screen, &QScreen::availableGeometryChanged, &window, fit);
 
+    new TKeepFirstFocus(window);
     new TOpenToScreenReaders(window, scroller);
 }
 
