@@ -253,6 +253,8 @@ class Loading(PageTest):
             os.path.join(SHOTS, 'difference.png'))
         # The same controls at the same places in the same faces: what differs is a few
         # pixels at the edges of the text.
+        print('pixels differing from the desktop picture: %.2f %%' % (differing * 100),
+              file=sys.stderr)
         self.assertLess(differing, 0.01, 'pixels differing: %.2f %%' % (differing * 100))
 
 
@@ -326,6 +328,15 @@ class Presses(PageTest):
 
 # --- On a phone ------------------------------------------------------------------------------
 
+# The element that has the keyboard's focus, in shadow trees too: its tag, its input mode and
+# whether it is read-only.
+DEEP_FOCUS = '''
+  let e = document.activeElement;
+  while (e && e.shadowRoot && e.shadowRoot.activeElement) e = e.shadowRoot.activeElement;
+  return [e.tagName, e.inputMode, e.readOnly];
+'''
+
+
 class Phone(unittest.TestCase):
     """A phone's screen, 390 x 844, worked with a finger."""
 
@@ -386,6 +397,18 @@ class Phone(unittest.TestCase):
             self.tap(*self.page.centre(name))
             WebDriverWait(self.driver, 10).until(
                 lambda d: self.page.said_count() > before, name + ' not pressed')
+        self.driver.save_screenshot(os.path.join(SHOTS, 'phone.png'))
+
+    def test_a_field_tapped_takes_typing_from_the_phones_keyboard(self):
+        # The phone's keyboard opens for an editable element of the page's that has the focus:
+        # Qt's input element, which the field tapped hands its typing to.
+        self.tap(*self.page.centre('EditCurSkill'))
+        focused = self.driver.execute_script(DEEP_FOCUS)
+        self.assertEqual(focused[0], 'INPUT')
+        self.assertNotEqual(focused[1], 'none')
+        self.assertFalse(focused[2])
+        self.page.type(Keys.END + Keys.BACKSPACE * 3 + '8')
+        self.assertEqual(self.page.text('EditCurSkill'), '8')
 
     def test_a_spin_arrow_held_by_a_finger_repeats(self):
         r = self.page.rect('ScrollSkill')
@@ -432,6 +455,15 @@ class Sealed(unittest.TestCase):
         self.page.watch_said()
         self.assertRegex(self.page.press('BtnDie1'), r'^First die [1-6]$')
 
+    def test_a_reload_starts_a_fresh_sheet(self):
+        self.page.open()
+        self.page.watch_said()
+        self.page.press('BtnSkill')
+        self.assertNotEqual(self.page.text('EditSkill'), '0')
+        self.driver.refresh()
+        self.page.await_sheet()
+        self.assertEqual(self.page.text('EditSkill'), '0')
+
     def test_requests_nothing_but_its_own_files(self):
         self.page.open()
         urls = []
@@ -466,6 +498,8 @@ class Heard(PageTest):
 
     def test_every_button_and_field_is_named_as_on_the_desktop(self):
         tree = self.tree()
+        # there from the start: Qt's button that would open them is pressed already
+        self.assertNotIn(('button', 'Enable Screen Reader'), tree)
         buttons = {name for role, name in tree if role == 'button'}
         for name in BUTTONS.values():
             self.assertIn(name, buttons)
