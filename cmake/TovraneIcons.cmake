@@ -13,6 +13,7 @@
 #   TOVRANE_WINDOW_ICON_PIXELS  the window icon's pixels, a C++ source defining
 #                        tovrane::kWindowIconBitmaps (window/window_icon_bitmaps.h)
 #   TOVRANE_ICON_ICO     the Windows icon, in a build for Windows
+#   tovrane_draw_icon(SIZE FOLDER)  draws another size, e.g. the web page's
 #   tovrane_icons        a target that makes them all; whatever uses one depends on it, so
 #                        that every generator (Makefiles too) makes them first
 
@@ -28,18 +29,24 @@ find_program(TOVRANE_RSVG_CONVERT rsvg-convert REQUIRED)
 # Run on the machine that builds, in a cross build too.
 find_program(TOVRANE_PYTHON python3 REQUIRED)
 
-set(_tovrane_icon_pngs)
-foreach(size IN LISTS TOVRANE_ICON_SIZES)
-  set(png ${TOVRANE_ICON_DIR}/tovrane-${size}.png)
+# tovrane_draw_icon(SIZE FOLDER) draws the SIZE px bitmap as FOLDER/tovrane-SIZE.png, for
+# whatever depends on that file.
+function(tovrane_draw_icon size folder)
+  set(png ${folder}/tovrane-${size}.png)
   add_custom_command(
     OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${TOVRANE_ICON_DIR}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND ${TOVRANE_RSVG_CONVERT} --width=${size} --height=${size} --keep-aspect-ratio
             --format=png --output=${png} ${TOVRANE_ICON_SVG}
     DEPENDS ${TOVRANE_ICON_SVG}
     COMMENT "Drawing the ${size} px icon"
     VERBATIM)
-  list(APPEND _tovrane_icon_pngs ${png})
+endfunction()
+
+set(_tovrane_icon_pngs)
+foreach(size IN LISTS TOVRANE_ICON_SIZES)
+  tovrane_draw_icon(${size} ${TOVRANE_ICON_DIR})
+  list(APPEND _tovrane_icon_pngs ${TOVRANE_ICON_DIR}/tovrane-${size}.png)
 endforeach()
 
 set(_tovrane_window_icon_pngs)
