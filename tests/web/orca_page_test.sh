@@ -105,7 +105,16 @@ if [ -z "$browser" ]; then
   exit 1
 fi
 xdotool windowactivate --sync "$browser" 2>/dev/null || xdotool windowfocus --sync "$browser"
-said_since 0 >/dev/null
+# Orca tells when the page has loaded; the keys start from there, at the page's start.
+for _ in $(seq 120); do
+  grep -q "SPEECH OUTPUT: 'Finished loading" "$orca_log" && break
+  sleep 0.5
+done
+echo "the page opened: $(said_since 0)"
+if ! grep -q "SPEECH OUTPUT: 'Finished loading" "$orca_log"; then
+  echo "Orca never said the page had loaded" >&2
+  exit 1
+fi
 
 # Presses the key until Orca says an utterance that starts with the pattern (grep -E), at
 # most once round the page; `said` is then what it said there, the utterances parted by
@@ -217,6 +226,31 @@ if move_to Tab 'Enemy name entry'; then
       fi
     fi
   done
+fi
+
+# A spin's arrows take no focus, but a screen reader reaches them: in Orca's browse mode,
+# B goes to the next button, the field's up arrow and then its down arrow, and Space presses
+# it; Up then reads the field's new number.
+if move_to Tab 'Initial Skill entry'; then
+  press key Insert+a
+  echo "Insert+a: $said"
+  if [[ "$said" != *"Browse mode"* ]]; then
+    fail "Orca+A from the field said \"$said\", not \"Browse mode\""
+  else
+    for step in "1 up 1" "2 down 0"; do
+      read -r buttons arrow number <<<"$step"
+      for _ in $(seq "$buttons"); do
+        press key b
+        echo "b: $said"
+      done
+      press key space
+      echo "space: $said"
+      if move_to Up 'Initial Skill entry'; then
+        grep -Eq "(^|\| )Initial Skill entry $number\.?(\$| \|)" <<<"$said" ||
+          fail "after the $arrow arrow, Orca reads the field as \"$said\", not holding $number"
+      fi
+    done
+  fi
 fi
 
 if ((failures > 0)); then
