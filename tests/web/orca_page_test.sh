@@ -166,6 +166,9 @@ tab_order=(
   "Restore additional attribute|button"
 )
 
+# A button, as Orca 48 and 43 (Debian 13 and 12) say it.
+button='(push )?button'
+
 # A pattern (grep -E) for the text as it stands.
 literal() {
   sed -E 's/[][\.*^$(){}+?|/]/\\&/g' <<<"$1"
@@ -177,7 +180,7 @@ for i in "${!tab_order[@]}"; do
   kind=${tab_order[i]#*|}
   press key Tab
   echo "Tab $((i + 1)): $said"
-  if ! grep -Eq "(^|\| )$(literal "$name") $kind" <<<"$said"; then
+  if ! grep -Eq "(^|\| )$(literal "$name") ${kind/button/$button}" <<<"$said"; then
     fail "Tab stop $((i + 1)) is said \"$said\", not \"$name $kind\""
   fi
 done
@@ -185,7 +188,7 @@ done
 # "Test Your Luck !" with current Luck at 0 is unlucky whatever the dice; the point is
 # spent first. The live region says both, and the result can be read again with its name.
 unlucky='Current Luck -1, You are unlucky !'
-if move_to Tab 'Test Your Luck ! button'; then
+if move_to Tab "Test Your Luck ! $button"; then
   press_and_hear space "$(literal "$unlucky")"
   grep -Eq "(^|\| )$(literal "$unlucky")(\$| \|)" <<<"$said" ||
     fail "after \"Test Your Luck !\" Orca said \"$said\", not \"$unlucky\""
@@ -197,7 +200,7 @@ if move_to Tab 'Test Your Luck ! button'; then
 fi
 
 # "Roll 2 die": the live region says both dice and their total.
-if move_to Tab 'Roll 2 die button'; then
+if move_to Tab "Roll 2 die $button"; then
   dice='First die ([1-6]), Second die ([1-6]), Dice total = ([0-9]+)'
   press_and_hear space "$dice"
   if [[ "$said" =~ (^|\| )$dice($| \|) ]]; then
