@@ -268,7 +268,12 @@ std::string Css() {
     }
     const FaceSpec& window = Faces()[static_cast<std::size_t>(Face::Window)];
     css << ":root { color-scheme: light dark; }\n"
-        << "html, body { margin: 0; background: ButtonFace; color: ButtonText; }\n"
+        << "html { -webkit-text-size-adjust: 100%; text-size-adjust: 100%; }\n"
+        // The window's colours as the browser's scheme gives them: in light, the face of a
+        // button, as the desktop's window is; in dark, the page's own dark, against which
+        // the buttons stand out.
+        << "html, body { margin: 0; background: light-dark(ButtonFace, Canvas); "
+           "color: light-dark(ButtonText, CanvasText); }\n"
         << "body { font: " << window.pixels << "px \"" << kFamily
         << "\", \"Liberation Sans\", Arial, sans-serif; line-height: 1.15; }\n"
         << "#form { display: block; position: relative; margin: 0 auto; width: " << right
@@ -287,7 +292,10 @@ std::string Css() {
         << ".number { padding: 0 2px; }\n"
         << ".name { padding: 0 1px; border: 0; background: transparent; outline-offset: 0; }\n"
         << ".button { padding: 0; white-space: pre; overflow: hidden; }\n"
-        << ".panel { box-shadow: inset 1px 1px ButtonHighlight, inset -1px -1px GrayText; }\n"
+        // A raised frame: lit along the top and left, shaded along the bottom and right,
+        // drawn inside the panel's box, whose rows are placed from its corner.
+        << ".panel { box-shadow: inset 1px 1px light-dark(#fff, #8a8a8a), "
+           "inset -1px -1px light-dark(#a0a0a0, #1e1e1e); }\n"
         << ".notes { resize: none; overflow-y: scroll; padding: 2px; }\n"
         << ".notes.both { overflow-x: scroll; white-space: pre; }\n"
         // The check box's box is its row's, its text beside the mark inside it.
