@@ -165,8 +165,8 @@ EMSCRIPTEN_KEEPALIVE int tovrane_step(int row, int by) {
     if (control == nullptr || control->kind != Kind::Spin || !control->steps)
         return 0;
     PageSheet& sheet = Sheet();
-    const auto next = Stepped(sheet.Text(*control->steps), by, control->spin_min,
-                              control->spin_max);
+    const auto next =
+        Stepped(sheet.Text(*control->steps), by, control->spin_min, control->spin_max);
     if (!next)
         return 0;
     sheet.SetText(*control->steps, std::to_string(*next));

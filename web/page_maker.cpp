@@ -324,10 +324,10 @@ std::string Css() {
         const auto id = static_cast<Face>(f);
         if (id == Face::Window)
             continue;
-        css << "#form ." << FaceClass(id) << " { font-size: " << face.pixels << "px; font-weight: "
-            << (face.bold ? "bold" : "normal") << "; font-style: "
-            << (face.italic ? "italic" : "normal") << "; text-decoration: "
-            << (face.underline ? "underline" : "none") << "; }\n";
+        css << "#form ." << FaceClass(id) << " { font-size: " << face.pixels
+            << "px; font-weight: " << (face.bold ? "bold" : "normal")
+            << "; font-style: " << (face.italic ? "italic" : "normal")
+            << "; text-decoration: " << (face.underline ? "underline" : "none") << "; }\n";
         if (face.stretch != 100) {
             char scale[16];
             std::snprintf(scale, sizeof scale, "%.2f", face.stretch / 100.0);
@@ -345,8 +345,8 @@ std::string Css() {
         if (row.kind == Kind::Check)
             css << "#" << row.name << "Text { left: " << row.left << "px; top: " << row.top
                 << "px; width: " << row.width << "px; height: " << row.height << "px; }\n"
-                << "#" << row.name << " { left: " << row.left + 1 << "px; top: "
-                << row.top + (row.height - 13) / 2 << "px; }\n";
+                << "#" << row.name << " { left: " << row.left + 1
+                << "px; top: " << row.top + (row.height - 13) / 2 << "px; }\n";
     }
 
     // Printed, the whole sheet on one page, as the paper sheet it replaces.
