@@ -1,30 +1,64 @@
-# Assembles the web page's folder (run by CMake at build time, see CMakeLists.txt): copies the
-# page, the module, the icons and the licences into SITE, then writes the service worker with
-# the list of those files and a version made of their contents, so that a page changed in
-# any file replaces every file a browser keeps for it offline, and an unchanged one keeps
-# them.
-file(REMOVE_RECURSE ${SITE})
-file(MAKE_DIRECTORY ${SITE}/icons ${SITE}/licences)
+# Assembles the web page's folders (run by CMake at build time, see CMakeLists.txt).
+#
+# SITE: the page written by the page maker, its loader, the module, the fonts the page asks
+# for (subset from Liberation Sans to the characters a sheet shows and a player types), the
+# manifest, the icons and the licences; then the service worker with the list of those files
+# and a version made of their contents, so that a page changed in any file replaces every
+# file a browser keeps for it offline, and an unchanged one keeps them.
+# FLOOR: the same page with no script, with its style sheet, fonts and icons.
+file(REMOVE_RECURSE ${SITE} ${FLOOR})
+file(MAKE_DIRECTORY ${SITE}/icons ${SITE}/licences ${SITE}/fonts ${FLOOR})
 
-# The page's Content Security Policy: its own files only, WebAssembly compiled, and the one
-# style sheet Qt writes into the element it draws in, by its hash (a Qt that writes another
-# has the browser's test fail on the style refused).
-set(qt_style_hash "sha256-LBwjDiccffvKdXKK8mIgsJlJZxarwuXfmTSMd9LN0tM=")
-set(CSP "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self' '${qt_style_hash}'; img-src 'self' data:; object-src 'none'; base-uri 'none'; form-action 'none'")
-configure_file(${SOURCE}/index.html ${SITE}/index.html @ONLY)
-foreach(file page.css page.js manifest.webmanifest licences.html)
+execute_process(COMMAND ${PAGE_MAKER} ${SITE} COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${PAGE_MAKER} ${FLOOR} --no-script COMMAND_ERROR_IS_FATAL ANY)
+
+# The fonts the page preloads, each a face of Liberation Sans: fonts/liberation-sans-bold.woff2
+# is LiberationSans-Bold.ttf.
+file(READ ${SITE}/index.html page)
+string(REGEX MATCHALL "fonts/liberation-sans-[a-z-]+\\.woff2" fonts "${page}")
+list(REMOVE_DUPLICATES fonts)
+if(NOT fonts)
+  message(FATAL_ERROR "The page asks for no font")
+endif()
+# Printable ASCII and Latin-1, the dashes, quotes, bullet, ellipsis and euro sign: what a
+# sheet shows, and what a player types into it on a Western keyboard. Anything else is drawn
+# in the browser's own sans-serif.
+set(characters "U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201E,U+2022,U+2026,U+20AC")
+foreach(font IN LISTS fonts)
+  string(REGEX REPLACE "^fonts/liberation-sans-(.*)\\.woff2$" "\\1" style ${font})
+  string(REPLACE "-" ";" words ${style})
+  set(face "")
+  foreach(word IN LISTS words)
+    string(SUBSTRING ${word} 0 1 first)
+    string(SUBSTRING ${word} 1 -1 rest)
+    string(TOUPPER ${first} first)
+    string(APPEND face ${first}${rest})
+  endforeach()
+  execute_process(
+    COMMAND ${PYTHON} -m fontTools.subset ${FONTS}/LiberationSans-${face}.ttf
+            --unicodes=${characters} --flavor=woff2 --no-hinting --desubroutinize
+            --layout-features=kern --output-file=${SITE}/${font}
+    COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+foreach(file page.js manifest.webmanifest licences.html)
   file(COPY ${SOURCE}/${file} DESTINATION ${SITE})
 endforeach()
-foreach(file tovrane.js tovrane.wasm qtloader.js)
-  file(COPY ${PROGRAM}/${file} DESTINATION ${SITE})
+get_filename_component(module_dir ${MODULE} DIRECTORY)
+foreach(file tovrane.js tovrane.wasm)
+  file(COPY ${module_dir}/${file} DESTINATION ${SITE})
 endforeach()
 file(COPY ${ICON_SVG} DESTINATION ${SITE}/icons)
 foreach(icon IN LISTS ICONS)
   file(COPY ${icon} DESTINATION ${SITE}/icons)
 endforeach()
 configure_file(${LICENCE} ${SITE}/licences/tovrane.txt COPYONLY)
-configure_file(${QT_COPYRIGHT} ${SITE}/licences/qt.txt COPYONLY)
 configure_file(${LIBERATION_COPYRIGHT} ${SITE}/licences/liberation-fonts.txt COPYONLY)
+configure_file(${EMSCRIPTEN_COPYRIGHT} ${SITE}/licences/emscripten.txt COPYONLY)
+
+# The floor: what the page shows before any script, fetching the same files for it.
+file(COPY ${SITE}/page.css ${SITE}/fonts ${SITE}/icons ${SITE}/manifest.webmanifest
+     DESTINATION ${FLOOR})
 
 # Every file but the worker itself, as the page asks for them ("./" is the page).
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)

@@ -2,8 +2,6 @@
 #include "window/accessible_interfaces.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -63,11 +61,8 @@ class TAccessibleSpin final : public QAccessibleWidget, public QAccessibleValueI
     void setCurrentValue(const QVariant& value) override {
         bool ok = false;
         const double wanted = value.toDouble(&ok);
-        if (!ok || std::isnan(wanted))
-            return;
-        const double within = std::clamp(wanted, static_cast<double>(spin_.Minimum()),
-                                         static_cast<double>(spin_.Maximum()));
-        spin_.Write(static_cast<std::int32_t>(std::lround(within)));
+        if (ok)
+            spin_.SetValue(wanted);
     }
 
     QStringList actionNames() const override {

@@ -1,12 +1,10 @@
-// The announcer and the words it says for a press.
+// The announcer: Qt's announcements, or a notification shown anew for each press.
 #include "window/announcer.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QStringList>
+#include <QAccessible>
 
-#include "window/controls.h"
-#include "window/sheet_controls.h"
+// Qt 6.8 tells a screen reader words to say without any object shown for them.
+#define TOVRANE_ANNOUNCEMENTS (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
 
 namespace tovrane {
 
@@ -19,21 +17,21 @@ TNotice::TNotice(QWidget& window) : QWidget(&window) {
     hide();
 }
 
-QString AnnouncedWords(const std::vector<Field>& written, const TSheetControls& sheet) {
-    QStringList parts;
-    for (const Field field : written) {
-        const QWidget* control = sheet.ControlOf(field);
-        if (const auto* label = qobject_cast<const QLabel*>(control)) {
-            if (label->text().isEmpty())
-                continue; // a notice cleared: nothing is shown, nothing to say
-            parts << (Controls()[RowOf(field)].announced_with_name
-                          ? label->accessibleName() + QLatin1Char(' ') + label->text()
-                          : label->text());
-        } else if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-            parts << edit->accessibleName() + QLatin1Char(' ') + edit->text();
-        }
-    }
-    return parts.isEmpty() ? QStringLiteral("No change") : parts.join(QStringLiteral(", "));
+TAnnouncer::TAnnouncer(QWidget& window) : window_(window) {
+#if !TOVRANE_ANNOUNCEMENTS
+    notice_ = new TNotice(window_);
+#endif
+}
+
+void TAnnouncer::Say(const QString& words) {
+#if TOVRANE_ANNOUNCEMENTS
+    QAccessibleAnnouncementEvent announcement(&window_, words);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    notice_->setAccessibleName(words);
+    notice_->hide();
+    notice_->show();
+#endif
 }
 
 } // namespace tovrane

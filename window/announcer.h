@@ -1,23 +1,15 @@
 #pragma once
 
-// The announcer: what a screen reader hears after each press, the words for what the press
-// wrote.
-
-#include <vector>
+// The announcer: how the words said after each press (layout/speech.h, AnnouncedWords)
+// reach a screen reader.
 
 #include <QString>
 #include <QWidget>
 
-#include "sheet/sheet.h"
-
 namespace tovrane {
 
-class TSheetControls;
-
-// Says words to a screen reader on behalf of a window. On a desktop (announcer_desktop.cpp):
-// as an announcement where Qt has them (Qt 6.8), otherwise through a notification made shown
-// anew for each. In a browser (announcer_web.cpp), whose Qt has no announcements: in the
-// page's live region.
+// Says words to a screen reader on behalf of a window: as an announcement where Qt has them
+// (Qt 6.8), otherwise through a notification made shown anew for each.
 class TAnnouncer {
   public:
     explicit TAnnouncer(QWidget& window);
@@ -26,8 +18,8 @@ class TAnnouncer {
     void Say(const QString& words);
 
   private:
-    [[maybe_unused]] QWidget& window_;           // unused in a browser, whose region is the page's
-    [[maybe_unused]] QWidget* notice_ = nullptr; // the notification, on a desktop before Qt 6.8
+    QWidget& window_;
+    [[maybe_unused]] QWidget* notice_ = nullptr; // the notification, before Qt 6.8
 };
 
 // The notification through which a screen reader hears words before Qt 6.8, spoken as it
@@ -40,11 +32,5 @@ class TNotice final : public QWidget {
   public:
     explicit TNotice(QWidget& window);
 };
-
-// The words for a press that wrote `written`, the fields in the order it first wrote each:
-// for each, a status text (after the label's spoken name where the table says the text
-// alone would not say whose it is) or a field's spoken name and its new text, joined by
-// ", "; "No change" when the press wrote nothing to say.
-QString AnnouncedWords(const std::vector<Field>& written, const TSheetControls& sheet);
 
 } // namespace tovrane

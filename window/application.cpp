@@ -1,7 +1,6 @@
 #include "window/application.h"
 
 #include "window/faces.h"
-#include "window/platform.h"
 
 namespace tovrane {
 
@@ -13,7 +12,6 @@ TApplication::TApplication(int& argc, char** argv) {
     ChooseFontEngine();
     application_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setDesktopFileName(AppId());
-    BringFonts();
     // Every control without a face of its own is drawn in the window's; made the
     // application's font before any control exists, Qt resolves no other family at start-up.
     QApplication::setFont(WindowFont());

@@ -195,8 +195,6 @@ BuiltControls BuildControls(QWidget& content, TSheetControls& sheet, QObject& co
     BuiltControls built;
     std::array<QWidget*, kInCount> places{&content, nullptr, nullptr};
     std::array<QWidget*, kTabStops> tab_order{};
-    int right = 0;
-    int bottom = 0;
 
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const Control& row = Controls()[i];
@@ -213,14 +211,10 @@ BuiltControls BuildControls(QWidget& content, TSheetControls& sheet, QObject& co
             tab_order[static_cast<std::size_t>(row.tab - 1)] = widget;
         else
             widget->setFocusPolicy(Qt::NoFocus);
-        if (&parent == &content) {
-            right = std::max(right, row.left + row.width);
-            bottom = std::max(bottom, row.top + row.height);
-        }
     }
 
     // The scroll range reaches the lowest and the rightmost control.
-    content.resize(right, bottom);
+    content.resize(ContentSize().width, ContentSize().height);
     for (std::size_t i = 1; i < tab_order.size(); ++i)
         QWidget::setTabOrder(tab_order[i - 1], tab_order[i]);
     built.first = tab_order.front();

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "window/controls.h"
+#include "layout/controls.h"
 
 class QObject;
 class QWidget;

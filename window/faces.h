@@ -1,61 +1,13 @@
 #pragma once
 
-// The window's typefaces: which faces there are, what each one is, and the font each one
-// becomes. A control names its face in the control table; everything else is here.
-
-#include <array>
-#include <cstddef>
-#include <cstdint>
+// The window's typefaces as Qt fonts: the font each face of the table (layout/faces.h)
+// becomes, and the fitting of a text's font to its room.
 
 #include <QFont>
 
+#include "layout/faces.h"
+
 namespace tovrane {
-
-// The fonts of the window. The layout was drawn in "MS Sans Serif", with "Arial" for the
-// title. On Windows the faces take those families (or Microsoft Sans Serif, the scalable
-// MS Sans Serif, where Windows has that one only as a bitmap font); elsewhere they are all
-// Liberation Sans, the metric twin of Arial, which also stands in for MS Sans Serif. Sizes
-// are in pixels. In Liberation Sans, where a face is wider than the original at the same
-// size, the stretch in the table narrows it so that each text keeps its room; in any other
-// family each text is narrowed to its room from its measured width (FittedFont).
-enum class Face : std::uint8_t {
-    Window,        // 11, everything without a font of its own
-    BoldUnder27,   // 27 bold underlined, the title
-    Plain13,       // 13
-    Plain19,       // 19, narrowed
-    Bold11,        // 11 bold
-    Bold13,        // 13 bold
-    Bold15,        // 15 bold, narrowed
-    Bold16,        // 16 bold
-    Bold20,        // 20 bold
-    Italic13,      // 13 italic
-    Italic15,      // 15 italic, narrowed
-    Under15Narrow, // 15 underlined, narrowed most
-    Under15,       // 15 underlined, narrowed
-    Under15Wide,   // 15 underlined, narrowed least
-    BoldUnder13,   // 13 bold underlined
-    BoldUnder15,   // 15 bold underlined
-    BoldUnder16,   // 16 bold underlined
-};
-inline constexpr std::size_t kFaceCount = static_cast<std::size_t>(Face::BoldUnder16) + 1;
-
-// The family a face is drawn in, as the layout names it.
-enum class Family : std::uint8_t {
-    Window, // "MS Sans Serif", the window's own
-    Title,  // "Arial"
-};
-
-struct FaceSpec {
-    Family family;
-    int pixels;
-    bool bold;
-    bool italic;
-    bool underline;
-    int stretch; // percent of the face's own width, in Liberation Sans
-};
-
-// Every face in enum order.
-const std::array<FaceSpec, kFaceCount>& Faces();
 
 // Before the application is made. On Windows, fonts are found and measured through GDI,
 // whose metrics the faces were fitted and checked in: Qt 6.8 would otherwise take
@@ -64,7 +16,9 @@ const std::array<FaceSpec, kFaceCount>& Faces();
 // QT_QPA_PLATFORM is left as it is.
 void ChooseFontEngine();
 
-// One of the window's faces as a font.
+// One of the window's faces as a font. Where a face of the table is wider in Liberation Sans
+// than the original, its stretch narrows it; in any other family each text is narrowed to
+// its room from its measured width (FittedFont).
 QFont FaceFont(const FaceSpec& face);
 QFont FaceFont(Face face);
 

@@ -10,7 +10,6 @@
 #include "window/control_builders.h"
 #include "window/faces.h"
 #include "window/placement.h"
-#include "window/platform.h"
 #include "window/scroll_area.h"
 #include "window/spoken_names.h"
 #include "window/window_icon.h"
@@ -19,12 +18,9 @@ namespace tovrane {
 
 namespace {
 
-// The window measures 671 x 445 with its frame. Qt sizes the inside, so the inside is
-// that less a usual frame: 663 x 418. A smaller screen gets a smaller window, and the
-// content scrolls.
-constexpr QSize kOuter(671, 445);
-constexpr QSize kInside = kOuter - QSize(kUsualFrame.left() + kUsualFrame.right(),
-                                         kUsualFrame.top() + kUsualFrame.bottom());
+// Qt sizes the inside of a window: the client area of the layout. A smaller screen gets a
+// smaller window, and the content scrolls.
+constexpr QSize kInside(kClientSize.width, kClientSize.height);
 
 } // namespace
 
@@ -60,7 +56,6 @@ TFormTovrane::TFormTovrane() {
         field->selectAll();
 
     spoken_ = std::make_unique<TSpokenSheet>(*this, *this, widgets_);
-    FitToPlatform(*this, *scroller_);
 
     GiveIconAfterFirstPaint(*this);
 }

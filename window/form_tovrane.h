@@ -17,8 +17,8 @@
 
 #include <QWidget>
 
+#include "layout/controls.h"
 #include "sheet/sheet.h"
-#include "window/controls.h"
 #include "window/sheet_controls.h"
 
 class QScrollArea;

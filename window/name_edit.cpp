@@ -8,6 +8,8 @@
 #include <QStyleOptionFrame>
 #include <QValidator>
 
+#include "layout/rules.h"
+
 namespace tovrane {
 
 namespace {
@@ -139,7 +141,9 @@ QString TNameEdit::Ruled(const QString& after, int& cursor) const {
     // Otherwise the text was set whole from outside: all of it is replaced.
     const qsizetype kept = before.size() - (end - start);
     const qsizetype incoming = after.size() - kept;
-    const qsizetype room = std::max<qsizetype>(0, limit_ - kept);
+    const auto room = static_cast<qsizetype>(
+        KeptOfIncoming(limit_, static_cast<std::size_t>(before.size()),
+                       static_cast<std::size_t>(end - start), static_cast<std::size_t>(incoming)));
     if (incoming <= room)
         return after;
     const QString taken = Head(after.sliced(start, incoming), room);

@@ -12,7 +12,8 @@ namespace tovrane {
 // longer than that ("The Enemy" against 7): such a name keeps its whole text, can lose
 // characters, and takes no more until it is shorter than the limit.
 //
-// The rule is the platform edit box's, and holds for every way text gets in (typing, an
+// The rule is the platform edit box's (KeptOfIncoming, layout/rules.h), and holds for every
+// way text gets in (typing, an
 // input method, pasting, the middle-click paste, dropping, undo and redo, and text set or
 // inserted through accessibility): text put in place of the selection is cut to at most
 // `limit - (length - selected length)` characters, and to none when that is below zero;

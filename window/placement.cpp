@@ -71,7 +71,7 @@ void TPlacement::Place() {
         PlaceOnWayland();
         return;
     }
-    const QMarginsF frame = frame_->Frame().value_or(QMarginsF(kUsualFrame));
+    const QMarginsF frame = frame_->Frame().value_or(QMarginsF(kUsualFrameMargins));
     // The inside's place, not the frame's: the window manager keeps it where it is asked.
     window_.setGeometry(Inside(frame));
     PlaceAgainForAnotherFrame(frame);

@@ -11,16 +11,19 @@
 #include <QRectF>
 #include <QSize>
 
+#include "layout/controls.h"
+
 class QWidget;
 
 namespace tovrane {
 
 class TFrameSource;
 
-// What a window manager usually draws around a sizeable window: a 4 px border and a 19 px
-// caption. The window's size with its frame is measured with this frame, and it stands for
-// the real one until the window system tells that.
-inline constexpr QMargins kUsualFrame(4, 23, 4, 4);
+// What a window manager usually draws around a sizeable window (layout/controls.h): the
+// window's size with its frame is measured with this frame, and it stands for the real one
+// until the window system tells that.
+inline constexpr QMargins kUsualFrameMargins(kUsualFrame.left, kUsualFrame.top, kUsualFrame.right,
+                                             kUsualFrame.bottom);
 
 // The inside of a window whose frame has the given margins: `wanted` or smaller, so that the
 // whole frame fits on `available`, and placed so that the frame's centre is the area's

@@ -1,13 +1,12 @@
 // The arrows that step a number field.
 #include "window/spin.h"
 
-#include <algorithm>
-
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
 
+#include "layout/rules.h"
 #include "sheet/number_text.h"
 #include "window/sheet_text.h"
 
@@ -28,12 +27,8 @@ TSpin::Half TSpin::HalfAt(QPoint point) const {
     return point.y() < height() / 2 ? Half::Up : Half::Down;
 }
 
-std::int32_t TSpin::Number() const {
-    return ReadNumber(SheetText(field_.text()));
-}
-
 std::int32_t TSpin::Value() const {
-    return std::clamp(Number(), low_, high_);
+    return SpinValue(SheetText(field_.text()), low_, high_);
 }
 
 void TSpin::paintEvent(QPaintEvent*) {
@@ -113,16 +108,17 @@ void TSpin::Release() {
 }
 
 bool TSpin::StepBy(int by) {
-    // Worked out wide: the field may hold any 32-bit number, the limits included.
-    const std::int64_t next = std::clamp<std::int64_t>(std::int64_t{Number()} + by,
-                                                       std::int64_t{low_}, std::int64_t{high_});
-    return Write(static_cast<std::int32_t>(next));
+    return Write(Stepped(SheetText(field_.text()), by, low_, high_));
 }
 
-bool TSpin::Write(std::int32_t number) {
-    if (Number() == number)
+bool TSpin::SetValue(double number) {
+    return Write(SetTo(SheetText(field_.text()), number, low_, high_));
+}
+
+bool TSpin::Write(std::optional<std::int32_t> number) {
+    if (!number)
         return false;
-    field_.setText(WidgetText(WriteNumber(number)));
+    field_.setText(WidgetText(WriteNumber(*number)));
     return true;
 }
 

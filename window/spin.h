@@ -3,6 +3,7 @@
 // The arrows at the right edge of a number field.
 
 #include <cstdint>
+#include <optional>
 
 #include <QTimer>
 #include <QWidget>
@@ -30,14 +31,16 @@ class TSpin final : public QWidget {
 
     std::int32_t Minimum() const { return low_; }
     std::int32_t Maximum() const { return high_; }
-    // The spin's number: the field's, as the sheet reads it, kept within the limits.
+    // The spin's number: the field's, as the sheet reads it, kept within the limits
+    // (SpinValue, layout/rules.h).
     std::int32_t Value() const;
     // Steps the field's number by `by`, kept within the limits; a number already at the
-    // limit it is stepped towards is left as it is written. Returns whether the text changed.
+    // limit it is stepped towards is left as it is written (Stepped). Returns whether the text
+    // changed.
     bool StepBy(int by);
-    // Writes `number` into the field, unless the field reads that number already. Returns
-    // whether the text changed.
-    bool Write(std::int32_t number);
+    // Sets the field's number to `number` kept within the limits, unless the field reads that
+    // number already (SetTo). Returns whether the text changed.
+    bool SetValue(double number);
     QLineEdit& Field() const { return field_; }
 
   protected:
@@ -50,8 +53,8 @@ class TSpin final : public QWidget {
   private:
     enum class Half { None, Up, Down };
 
-    // The field's number as the sheet reads it, whatever the limits.
-    std::int32_t Number() const;
+    // Writes the number a rule gave, if any; returns whether the text changed.
+    bool Write(std::optional<std::int32_t> number);
     Half HalfAt(QPoint point) const;
     void Repeat();
     void Release();

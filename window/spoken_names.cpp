@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "layout/speech.h"
 #include "window/announcer.h"
 #include "window/sheet_controls.h"
 #include "window/sheet_text.h"
@@ -44,7 +45,7 @@ void TSpokenSheet::Build() {
             caption->setBuddy(controls_[i]);
         }
         if (!row.speech.empty() && !row.speech_over)
-            Name(i, WidgetText(row.speech));
+            Name(i, WidgetText(SpokenName(i, sheet_)));
         if (auto* spin = qobject_cast<TSpin*>(controls_[i])) {
             // A spin's number changes with its field's text.
             QObject::connect(&spin->Field(), &QLineEdit::textChanged, spin, [spin] {
@@ -71,25 +72,11 @@ void TSpokenSheet::Name(std::size_t row, const QString& words) {
 }
 
 void TSpokenSheet::Rename(Field name) {
-    const Control& name_row = Controls()[RowOf(name)];
-    const auto* edit = qobject_cast<const QLineEdit*>(sheet_.ControlOf(name));
-    // A name typed is said as typed, less a trailing colon ("Gold :" is "Gold"); the
-    // starting text may be said in other words ("The Enemy" is "Enemy" in "Enemy Stamina"),
-    // and a blank name gives way to words that still tell the controls apart.
-    QString said = edit->text().trimmed();
-    while (said.endsWith(QLatin1Char(':')))
-        said = said.chopped(1).trimmed();
-    if (said.isEmpty())
-        said = WidgetText(name_row.said_blank);
-    else if (!name_row.said_at_start.empty() && edit->text() == WidgetText(Info(name).start))
-        said = WidgetText(name_row.said_at_start);
-
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const Control& row = Controls()[i];
         if (row.speech_over != name)
             continue;
-        const QString words = WidgetText(row.speech).arg(said);
-        Name(i, words);
+        Name(i, WidgetText(SpokenName(i, sheet_)));
         // The field's spin goes by the field's name: tell that it changed too.
         if (!row.field)
             continue;
@@ -104,7 +91,7 @@ void TSpokenSheet::Rename(Field name) {
 
 void TSpokenSheet::Announce(const std::vector<Field>& written) {
     if (announcer_ != nullptr)
-        announcer_->Say(AnnouncedWords(written, sheet_));
+        announcer_->Say(WidgetText(AnnouncedWords(written, sheet_)));
 }
 
 } // namespace tovrane

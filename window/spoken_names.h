@@ -16,8 +16,8 @@
 
 #include <QAccessible>
 
+#include "layout/controls.h"
 #include "sheet/sheet.h"
-#include "window/controls.h"
 
 class QWidget;
 

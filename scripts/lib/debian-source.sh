@@ -5,7 +5,7 @@
 # Where apt's sources name no source archive, one is added in a file of its own beside the
 # system's, for the archive apt already takes the machine's packages from (scripts/
 # debian-archive). Sourced by scripts/lib/qt-build.sh, for the scripts that cross-build Qt
-# (scripts/windows-qt, scripts/web-qt), from the repository's root.
+# (scripts/windows-qt), from the repository's root.
 
 debian_source() {
   local package=$1 version=$2 cache=$3

@@ -13,7 +13,7 @@
 # was stopped half-way goes on where it stopped. DESCRIPTION names the build in the messages:
 # "Qt 6.8.2 for Windows".
 #
-# Sourced by the scripts that cross-build Qt (scripts/windows-qt, scripts/web-qt), from the
+# Sourced by the scripts that cross-build Qt (scripts/windows-qt), from the
 # repository's root.
 
 # shellcheck source=scripts/lib/debian-source.sh

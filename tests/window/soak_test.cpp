@@ -36,7 +36,7 @@
 #include "sheet/operations.h"
 #include "tests/scripted_dice.h"
 #include "tests/window/form_fixture.h"
-#include "window/controls.h"
+#include "layout/controls.h"
 
 namespace tovrane::window_test {
 namespace {

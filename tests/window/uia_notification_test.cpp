@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "tests/window/form_fixture.h"
-#include "window/controls.h"
+#include "layout/controls.h"
 
 namespace tovrane::window_test {
 namespace {

@@ -26,7 +26,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
-#include "window/controls.h"
+#include "layout/controls.h"
 #include "window/faces.h"
 #include "window/form_tovrane.h"
 #include "window/name_edit.h"

@@ -1,5 +1,7 @@
 // The control table, its rows as written, and the checks it passes when compiled.
-#include "window/controls.h"
+#include "layout/controls.h"
+
+#include <algorithm>
 
 #include "sheet/operations.h"
 
@@ -443,6 +445,57 @@ std::size_t RowOf(Field field) {
 
 std::size_t RowOf(std::string_view name) {
     return IndexOf(name);
+}
+
+namespace {
+
+constexpr Point PlaceOnForm(const std::array<Control, kControlCount>& rows, const Control& row) {
+    if (row.in == In::Form || row.kind == Panel)
+        return {row.left, row.top};
+    for (const Control& panel : rows) {
+        if (panel.kind == Panel && panel.in == row.in)
+            return {panel.left + row.left, panel.top + row.top};
+    }
+    return {row.left, row.top};
+}
+
+// Only the rows on the form itself count: a panel holds its rows inside its own box.
+constexpr Size Content(const std::array<Control, kControlCount>& rows) {
+    Size size;
+    for (const Control& row : rows) {
+        if (row.in != In::Form && row.kind != Panel)
+            continue;
+        size.width = std::max(size.width, row.left + row.width);
+        size.height = std::max(size.height, row.top + row.height);
+    }
+    return size;
+}
+
+constexpr Size kContent = Content(kControls);
+
+// Every row placed in a panel lies inside it.
+constexpr bool PanelsHoldTheirRows() {
+    for (const Control& row : kControls) {
+        if (row.in == In::Form || row.kind == Panel)
+            continue;
+        const Control& panel =
+            kControls[IndexOf(row.in == In::PanelDice ? "PanelDice" : "PanelCombat")];
+        if (row.left < 0 || row.top < 0 || row.left + row.width > panel.width ||
+            row.top + row.height > panel.height)
+            return false;
+    }
+    return true;
+}
+static_assert(PanelsHoldTheirRows(), "every row placed in a panel lies inside it");
+
+} // namespace
+
+Point PlaceOnForm(const Control& row) {
+    return PlaceOnForm(kControls, row);
+}
+
+Size ContentSize() {
+    return kContent;
 }
 
 } // namespace tovrane

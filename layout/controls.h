@@ -1,8 +1,15 @@
 #pragma once
 
-// The window's controls as data: one row per control, in the order they are built.
-// TFormTovrane walks the rows once and hands each to the builder of its kind; what
-// differs between rows is here, what differs between kinds is in the builders.
+// The layout layer: the window described with no toolkit in it, between the sheet logic
+// (sheet/) and the front ends that show it (the Qt window in window/, the page). It owns
+// the control table with its places, faces (faces.h), limits, Tab order, spoken names and
+// captions, the words a screen reader hears (speech.h) and the editing rules a front end
+// applies to what the player types and steps (rules.h). A front end builds one control per
+// row and reads every word it says from here; the values stay in the sheet.
+//
+// The window's controls as data: one row per control, in the order they are built. A front
+// end walks the rows once and hands each to the builder of its kind; what differs between
+// rows is here, what differs between kinds is in the builders.
 //
 // A row bound to a sheet field takes its name from the field table, and a spin row takes
 // its place from the number field it steps, so neither is written twice. The table checks
@@ -16,8 +23,8 @@
 #include <optional>
 #include <string_view>
 
+#include "layout/faces.h"
 #include "sheet/sheet.h"
-#include "window/faces.h"
 
 namespace tovrane {
 
@@ -83,8 +90,43 @@ inline constexpr int kSpinWidth = 15;
 
 const std::array<Control, kControlCount>& Controls();
 
-// The place in Controls() of the row showing `field`, and of the row of that name.
+// The place in Controls() of the row showing `field`, and of the row of that name
+// (kControlCount where no row has that name).
 std::size_t RowOf(Field field);
 std::size_t RowOf(std::string_view name);
+
+struct Point {
+    int left = 0;
+    int top = 0;
+    friend constexpr bool operator==(const Point&, const Point&) = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    friend constexpr bool operator==(const Size&, const Size&) = default;
+};
+
+struct Margins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// A row's place on the form: its own place, plus its panel's where it is placed in one.
+Point PlaceOnForm(const Control& row);
+
+// The form's content, which scrolls: it reaches the rightmost and the lowest control.
+Size ContentSize();
+
+// The window measures 671 x 445 with its frame, as a window manager usually draws it
+// (kUsualFrame: a 4 px border and a 19 px caption). The inside, the client area that shows
+// the content and scrolls it, is that less the frame: 663 x 418. A smaller screen gets a
+// smaller window.
+inline constexpr Size kWindowSize{671, 445};
+inline constexpr Margins kUsualFrame{4, 23, 4, 4};
+inline constexpr Size kClientSize{kWindowSize.width - kUsualFrame.left - kUsualFrame.right,
+                                  kWindowSize.height - kUsualFrame.top - kUsualFrame.bottom};
 
 } // namespace tovrane
