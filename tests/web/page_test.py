@@ -149,6 +149,11 @@ class Page:
           e.value = arguments[1];
           e.dispatchEvent(new Event('input', {bubbles: true}));''', name, text)
 
+    def set_status(self, name, text):
+        """Sets a status text as the program does."""
+        self.browser.run('document.getElementById(arguments[0]).textContent = arguments[1];',
+                         name, text)
+
     def script_dice(self, faces):
         self.browser.run('window.tovrane.scriptDice(arguments[0]);', faces)
 
@@ -223,7 +228,11 @@ class Presses(EngineTest):
             with self.subTest(case=case['name']):
                 self.page.open()
                 for name, text in case.get('set', {}).items():
-                    self.page.type_into(name, text)
+                    # a field as the player types it; a status text as the last round left it
+                    if ROWS[name]['kind'] in ('number', 'dice', 'name', 'notes'):
+                        self.page.type_into(name, text)
+                    else:
+                        self.page.set_status(name, text)
                 if bool(self.page.read('CBoxDbl')) != bool(case.get('check', False)):
                     self.page.click('CBoxDbl')
                 self.assertEqual(self.page.read('CBoxDbl'), bool(case.get('check', False)))
@@ -277,7 +286,7 @@ class Editing(EngineTest):
         for case in cases('spin.json'):
             with self.subTest(case=case['name']):
                 self.page.open()
-                self.page.set_by_program(case['field'], case['start'])
+                self.page.type_into(case['field'], case['start'])
                 arrow = '#%s .%s' % (self.spin_of(case['field']), case['press'])
                 for _ in range(case['times']):
                     self.browser.click_at(*self.page.middle(arrow))

@@ -16,7 +16,6 @@ namespace {
 
 using tovrane::Control;
 using tovrane::Controls;
-using tovrane::In;
 using tovrane::Kind;
 
 std::string_view KindName(Kind kind) {
@@ -73,17 +72,6 @@ std::string Quoted(std::string_view text) {
     return out + "\"";
 }
 
-// The row of the panel a row is placed in; the form's own rows, and panels, have none.
-const Control* PanelOf(const Control& row) {
-    if (row.in == In::Form || row.kind == Kind::Panel)
-        return nullptr;
-    for (const Control& other : Controls()) {
-        if (other.kind == Kind::Panel && other.in == row.in)
-            return &other;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 int main() {
@@ -92,14 +80,9 @@ int main() {
     std::string out = "[\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Control& row = rows[i];
-        int left = row.left;
-        int top = row.top;
-        if (const Control* panel = PanelOf(row)) {
-            left += panel->left;
-            top += panel->top;
-        }
+        const tovrane::Point place = tovrane::PlaceOnForm(row);
         out += "  {\"name\": " + Quoted(row.name) + ", \"kind\": " + Quoted(KindName(row.kind)) +
-               ", \"left\": " + std::to_string(left) + ", \"top\": " + std::to_string(top) +
+               ", \"left\": " + std::to_string(place.left) + ", \"top\": " + std::to_string(place.top) +
                ", \"width\": " + std::to_string(row.width) +
                ", \"height\": " + std::to_string(row.height) +
                ", \"tab\": " + std::to_string(row.tab) + ", \"text\": " + Quoted(row.text) +
