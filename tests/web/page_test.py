@@ -329,7 +329,7 @@ class Fresh(EngineTest):
             browser.quit()
             server.stop()
         self.assertIn('/', [request.path for request in asked])
-        self.assertEqual([request for request in asked if request.status != 200], [])
+        self.assertEqual([request for request in asked if request.status not in (200, 304)], [])
 
 
 # --- In Chromium -------------------------------------------------------------------------------
@@ -537,7 +537,10 @@ class Phone(ChromiumTest):
         return self.browser.run('''
           const e = document.getElementById(arguments[0]) || document.querySelector(arguments[0]);
           const r = e.getBoundingClientRect();
-          return [r.left, r.top, r.right, r.bottom, innerWidth, innerHeight];''', selector)
+          // where a finger finds it: on the visual viewport, which a pinch or a scroll moves
+          const v = visualViewport;
+          return [r.left - v.offsetLeft, r.top - v.offsetTop, r.right - v.offsetLeft,
+                  r.bottom - v.offsetTop, v.width, v.height];''', selector)
 
     def scroll_to(self, selector):
         """Scrolls the page with a finger until the control shows whole; gives its middle."""

@@ -91,6 +91,16 @@ class Server:
             handler.wfile.write(body)
             self._note(Request(path, 404, len(body), None, handler.headers.get('Accept-Encoding', '')))
             return
+        # A file unchanged since the browser last had it is not sent again.
+        stat = os.stat(full)
+        tag = '"%x-%x"' % (stat.st_mtime_ns, stat.st_size)
+        if handler.headers.get('If-None-Match') == tag:
+            handler.send_response(304)
+            handler.send_header('ETag', tag)
+            handler.send_header('Content-Length', '0')
+            handler.end_headers()
+            self._note(Request(path, 304, 0, None, handler.headers.get('Accept-Encoding', '')))
+            return
         accepts = handler.headers.get('Accept-Encoding', '')
         brotli_ok = 'br' in [part.split(';')[0].strip() for part in accepts.split(',')]
         body, encoding = self._body(full, brotli_ok)
@@ -101,7 +111,9 @@ class Server:
         if encoding:
             handler.send_header('Content-Encoding', encoding)
         handler.send_header('Vary', 'Accept-Encoding')
+        # asked again each time, answered "not modified" while it is not
         handler.send_header('Cache-Control', 'no-cache')
+        handler.send_header('ETag', tag)
         handler.send_header('Content-Length', str(len(body)))
         handler.end_headers()
         handler.wfile.write(body)
