@@ -1,535 +1,622 @@
 #!/usr/bin/env python3
-"""The program's web page in real headless Chromium, driven through its WebDriver:
+"""The program's web page, tested in a real browser engine through its WebDriver:
 
-    page_test.py SITE [DESKTOP_PICTURE.png]
+    page_test.py SITE --engine chromium|webkit|firefox --table TABLE.json
+                 [--cases DIR] [--shots DIR] [--picture DESKTOP.png] [unittest arguments]
 
-SITE is the page's folder (build-web/site); it is served from localhost by this script. With
-DESKTOP_PICTURE, the window the desktop draws as it first opens (tests/window_picture on Qt's
-offscreen platform), the page must show the same picture.
+SITE is the page's folder (build-web/site), served from 127.0.0.1 by this script with Brotli.
+TABLE.json is the control table as tests/web/table_dump writes it: every row's place, size,
+keyboard order and spoken name, read from the table the page is built from. DIR holds the case
+tables the desktop's tests read too (tests/cases): presses.json, name_limit.json, spin.json.
 
-Every press is made as a player makes it, with the mouse (or a finger) on the drawn window,
-and keys typed into it; what the window shows is read from the page's elements Qt keeps for a
-screen reader and from the words the page's live region says after each press.
+Every press is made as a player makes it: the pointer at the drawn button, keys typed into
+the focused field, a finger on a phone's screen; what the sheet shows is read from the page's
+own elements, and what is said from its live region. The checks of Chromium's own tools (its
+accessibility tree, its console, a phone's screen and touch, the service worker offline, the
+Content Security Policy, storage) run in Chromium only.
 """
+import argparse
 import base64
 import io
-import http.server
 import json
 import os
-import re
+import shutil
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
-
-# Room kept clear of the window's scroll bars, in pixels.
-SCROLL_BAR = 18
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import engines  # noqa: E402
+from server import Server  # noqa: E402
 
 SITE = None
-DESKTOP_PICTURE = None
-# Where the screenshots are written, to be looked at.
-SHOTS = os.environ.get('TOVRANE_SHOTS') or tempfile.mkdtemp(prefix='page-shots-')
-
-# The 14 buttons, by the names a screen reader says on the desktop (a button's text where it
-# has no other).
-BUTTONS = {
-    'BtnR1': 'Restore Skill', 'BtnR2': 'Restore Stamina', 'BtnR3': 'Restore Luck',
-    'BtnR4': 'Restore additional attribute', 'BtnSkill': 'Roll Skill',
-    'BtnStamina': 'Roll Stamina', 'BtnLuck': 'Roll Luck', 'BtnLTest': 'Test Your Luck !',
-    'BtnEat': 'Eat a provision', 'BtnDie1': 'Roll 1 die', 'BtnDie2': 'Roll 2 die',
-    'BtnAttack': 'Attack !', 'BtnCombatLuck': 'Use Luck', 'BtnDefend': 'Defend !',
-}
+ENGINE = None
+TABLE = []
+ROWS = {}
+CASES = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'cases')
+SHOTS = None
+PICTURE = None
 
 
-class Server:
-    """The site served from localhost, on a port of its own; every request is noted."""
-
-    def __init__(self, folder):
-        self.requests = []
-        server = self
-
-        class Handler(http.server.SimpleHTTPRequestHandler):
-            def __init__(self, *args, **kwargs):
-                super().__init__(*args, directory=folder, **kwargs)
-
-            def log_message(self, *args):
-                server.requests.append(self.path)
-
-        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), Handler)
-        self.url = 'http://127.0.0.1:%d/' % self.httpd.server_address[1]
-        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
-        self.thread.start()
-
-    def stop(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
+def wait_for(condition, what, timeout=30):
+    """Waits until `condition()` gives a true value, and returns it; fails naming `what` if it
+    never does (a page that hangs), so the wait's length is no part of what is checked."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError('never happened: ' + what)
+        time.sleep(0.02)
 
 
-def chromium(width=1000, height=800, mobile=False):
-    options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    for argument in ('--headless=new', '--no-sandbox', '--disable-dev-shm-usage',
-                     '--force-device-scale-factor=1', '--hide-scrollbars',
-                     '--window-size=%d,%d' % (width, height), '--lang=en-US'):
-        options.add_argument(argument)
-    options.set_capability('goog:loggingPrefs', {'browser': 'ALL', 'performance': 'ALL'})
-    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
-    if mobile:
-        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-            'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': True})
-        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
-                               {'enabled': True, 'maxTouchPoints': 5})
-    return driver
+def cases(name):
+    with open(os.path.join(CASES, name), encoding='utf-8') as file:
+        return json.load(file)
 
 
-# The element Qt keeps for a control, found in the shadow tree it draws in by the control's
-# object name, which ends the element's id.
-ELEMENT = '''
-  const root = document.getElementById('qt-shadow-container')?.shadowRoot;
-  if (!root) return null;
-  return [...root.querySelectorAll('[id]')].find(e => e.id.endsWith('.' + arguments[0])) || null;
+# What the page's elements show, read as a player sees them: a field's text, a check box's
+# state, any other control's text.
+READ = '''
+  const e = document.getElementById(arguments[0]);
+  if (!e) return null;
+  if (e.type === 'checkbox') return e.checked;
+  if ('value' in e && (e.tagName === 'INPUT' || e.tagName === 'TEXTAREA')) return e.value;
+  return e.textContent;
+'''
+
+# The boxes of the controls named, relative to the form's top-left, in CSS pixels.
+BOXES = '''
+  const form = document.getElementById('form').getBoundingClientRect();
+  const boxes = {};
+  for (const name of arguments[0]) {
+    const e = document.getElementById(name);
+    if (!e) { boxes[name] = null; continue; }
+    const r = e.getBoundingClientRect();
+    boxes[name] = [r.left - form.left, r.top - form.top, r.width, r.height];
+  }
+  return boxes;
+'''
+
+# Brings the element (by id, or by a CSS selector) fully into the viewport, as a player
+# scrolls, and gives its middle in viewport coordinates.
+MIDDLE = '''
+  const e = document.getElementById(arguments[0]) || document.querySelector(arguments[0]);
+  const r0 = e.getBoundingClientRect();
+  if (r0.top < 0 || r0.left < 0 || r0.bottom > innerHeight || r0.right > innerWidth)
+    e.scrollIntoView({block: 'center', inline: 'center'});
+  const r = e.getBoundingClientRect();
+  return [r.left + r.width / 2, r.top + r.height / 2];
+'''
+
+SAID = '''
+  const region = document.getElementById('announcer');
+  const said = region.querySelectorAll('p');
+  return [said.length, said.length ? said[said.length - 1].textContent : null];
 '''
 
 
 class Page:
     """The page open in a browser, and what a player does with it."""
 
-    def __init__(self, driver, url):
-        self.driver = driver
-        self.url = url
+    def __init__(self, browser, server):
+        self.browser = browser
+        self.server = server
 
     def open(self):
-        self.driver.get(self.url)
-        self.await_sheet()
+        self.browser.get(self.server.url)
+        self.await_ready()
 
-    def await_sheet(self, timeout=60):
-        # The sheet is up once the controls' elements are there and named.
-        WebDriverWait(self.driver, timeout).until(
-            lambda d: d.execute_script(
-                'const e = (() => {' + ELEMENT + '})(); return e && e.getAttribute("aria-label");',
-                'EditSkill'))
+    def await_ready(self):
+        wait_for(lambda: self.browser.run(
+            'return document.documentElement.dataset.ready === "true";'),
+            'the page started and bound')
 
-    def element(self, name):
-        return self.driver.execute_script(ELEMENT, name)
+    def read(self, name):
+        return self.browser.run(READ, name)
 
-    def rect(self, name):
-        """Where the control is drawn, in the page's viewport."""
-        return self.driver.execute_script(
-            'const e = (() => {' + ELEMENT + '})(); const r = e.getBoundingClientRect();'
-            'return {x: r.x, y: r.y, width: r.width, height: r.height};', name)
-
-    def sheet_rect(self):
-        return self.driver.execute_script(
-            'const r = document.getElementById("sheet").getBoundingClientRect();'
-            'return {x: r.x, y: r.y, width: r.width, height: r.height};')
-
-    def centre(self, name):
-        r = self.rect(name)
-        return r['x'] + r['width'] / 2, r['y'] + r['height'] / 2
-
-    def click_at(self, x, y):
-        actions = ActionBuilder(self.driver)
-        actions.pointer_action.move_to_location(int(x), int(y)).click()
-        actions.perform()
-
-    def visible(self, name):
-        """Whether the control's middle shows in the window, clear of its scroll bars."""
-        x, y = self.centre(name)
-        sheet = self.sheet_rect()
-        return (sheet['x'] + 2 <= x <= sheet['x'] + sheet['width'] - SCROLL_BAR and
-                sheet['y'] + 2 <= y <= sheet['y'] + sheet['height'] - SCROLL_BAR)
-
-    def reveal(self, name):
-        """Scrolls the window's content with the mouse wheel until the control shows."""
-        for _ in range(40):
-            if self.visible(name):
-                return
-            x, y = self.centre(name)
-            sheet = self.sheet_rect()
-            middle = sheet['x'] + sheet['width'] / 2, sheet['y'] + sheet['height'] / 2
-            self.driver.execute_cdp_cmd('Input.dispatchMouseEvent', {
-                'type': 'mouseWheel', 'x': middle[0], 'y': middle[1],
-                'deltaX': 0, 'deltaY': 60 if y > middle[1] else -60})
-            time.sleep(0.05)
-            if abs(x - middle[0]) > sheet['width'] / 2 - SCROLL_BAR:
-                self.driver.execute_cdp_cmd('Input.dispatchMouseEvent', {
-                    'type': 'mouseWheel', 'x': middle[0], 'y': middle[1],
-                    'deltaX': 60 if x > middle[0] else -60, 'deltaY': 0})
-                time.sleep(0.05)
-        raise AssertionError('%s could not be scrolled into view' % name)
+    def middle(self, name):
+        return self.browser.run(MIDDLE, name)
 
     def click(self, name):
-        self.reveal(name)
-        self.click_at(*self.centre(name))
-
-    def press(self, name):
-        """Clicks a button and returns the words the page says for it."""
-        before = self.said_count()
-        self.click(name)
-        WebDriverWait(self.driver, 10).until(lambda d: self.said_count() > before)
-        return self.said()
+        self.browser.click_at(*self.middle(name))
 
     def said(self):
-        return self.driver.execute_script(
-            'return document.getElementById("announcements").textContent;')
+        return self.browser.run(SAID)
 
-    def said_count(self):
-        # Each press's words come in a paragraph of their own; counted by the page's watcher.
-        return self.driver.execute_script('return window.__said || 0;')
+    def press(self, name):
+        """Clicks a button, as a player does; gives the words the live region says for it."""
+        before, _ = self.said()
+        self.click(name)
+        return self.await_words(before, name)
 
-    def watch_said(self):
-        self.driver.execute_script('''
-          window.__said = 0;
-          new MutationObserver(() => window.__said++).observe(
-            document.getElementById('announcements'), {childList: true});''')
+    def await_words(self, before, what):
+        count, words = wait_for(lambda: (lambda s: s if s[0] > before else None)(self.said()),
+                                'words said after ' + what)
+        return words
 
-    def type(self, text):
-        ActionChains(self.driver).send_keys(text).perform()
+    def type_into(self, name, text):
+        """Clicks into a field and types `text` over all it holds, key by key."""
+        self.click(name)
+        self.browser.keys(['Control+a'] + (list(text) if text else ['Backspace']))
 
-    def text(self, name):
-        """A field's text, as its element gives it to a screen reader."""
-        return self.driver.execute_script('return arguments[0].value;', self.element(name))
+    def set_by_program(self, name, text):
+        """Sets a field's text as the program does (no typing, so no limit applies)."""
+        self.browser.run('''
+          const e = document.getElementById(arguments[0]);
+          e.value = arguments[1];
+          e.dispatchEvent(new Event('input', {bubbles: true}));''', name, text)
 
-    def console_errors(self):
-        return [entry for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
+    def set_status(self, name, text):
+        """Sets a status text as the program does."""
+        self.browser.run('document.getElementById(arguments[0]).textContent = arguments[1];',
+                         name, text)
+
+    def script_dice(self, faces):
+        self.browser.run('window.tovrane.scriptDice(arguments[0]);', faces)
 
 
-# --- What a player sees and does ------------------------------------------------------------
-
-class PageTest(unittest.TestCase):
-    """A fresh sheet for each test, in one browser."""
+class EngineTest(unittest.TestCase):
+    """One browser for the class, a fresh page for each test; the server of its own."""
 
     @classmethod
     def setUpClass(cls):
         cls.server = Server(SITE)
-        cls.driver = chromium()
+        cls.browser = engines.ENGINES[ENGINE]()
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
+        cls.browser.quit()
         cls.server.stop()
 
     def setUp(self):
-        self.page = Page(self.driver, self.server.url)
-        self.driver.get_log('browser')  # what earlier tests left
+        self.page = Page(self.browser, self.server)
         self.page.open()
-        self.page.watch_said()
-
-    def field(self, name, text):
-        """Clicks into a field and types `text` over what it holds."""
-        self.page.click(name)
-        self.page.type(Keys.END + Keys.BACKSPACE * 12 + text)
 
 
-class Loading(PageTest):
-    def test_loads_without_an_error(self):
-        self.assertEqual(self.page.console_errors(), [])
-        self.assertEqual(self.page.sheet_rect()['width'], 663)
-        self.assertEqual(self.page.sheet_rect()['height'], 418)
+# --- In every engine ---------------------------------------------------------------------------
 
-    def test_shows_the_window_the_desktop_shows(self):
-        if not DESKTOP_PICTURE:
-            self.skipTest('no desktop picture given')
-        from PIL import Image, ImageChops
-        sheet = self.page.sheet_rect()
-        shot = self.driver.execute_cdp_cmd('Page.captureScreenshot', {
-            'format': 'png', 'clip': {'x': sheet['x'], 'y': sheet['y'], 'width': 663,
-                                      'height': 418, 'scale': 1}})
-        page = Image.open(io.BytesIO(base64.b64decode(shot['data']))).convert('RGB')
-        desktop = Image.open(DESKTOP_PICTURE).convert('RGB')
-        self.assertEqual(page.size, desktop.size)
-        page.save(os.path.join(SHOTS, 'page.png'))
-        difference = ImageChops.difference(page, desktop).convert('L')
-        differing = sum(difference.histogram()[48:]) / (page.size[0] * page.size[1])
-        difference.point(lambda v: 255 if v >= 48 else 0).save(
-            os.path.join(SHOTS, 'difference.png'))
-        # The same controls at the same places in the same faces: what differs is a few
-        # pixels at the edges of the text.
-        print('pixels differing from the desktop picture: %.2f %%' % (differing * 100),
-              file=sys.stderr)
-        self.assertLess(differing, 0.01, 'pixels differing: %.2f %%' % (differing * 100))
+class Layout(EngineTest):
+    def test_every_control_is_at_its_rows_place_and_size(self):
+        boxes = self.browser.run(BOXES, [row['name'] for row in TABLE])
+        wrong = []
+        for row in TABLE:
+            want = [row['left'], row['top'], row['width'], row['height']]
+            box = boxes[row['name']]
+            if box is None or any(abs(a - b) > 0.05 for a, b in zip(box, want)):
+                wrong.append('%s: %s, not %s' % (row['name'], box, want))
+        self.assertEqual(wrong, [])
 
+    def test_tab_goes_through_the_controls_in_the_tables_order(self):
+        order = [row['name'] for row in sorted(TABLE, key=lambda row: row['tab']) if row['tab']]
+        self.assertEqual(len(order), 43)
+        self.page.click(order[0])
+        went = [self.browser.run('return document.activeElement.id;')]
+        for _ in order[1:]:
+            self.browser.keys(['Tab'])
+            went.append(self.browser.run('return document.activeElement.id;'))
+        self.assertEqual(went, order)
+        # and back
+        self.browser.keys(['Shift+Tab'])
+        self.assertEqual(self.browser.run('return document.activeElement.id;'), order[-2])
 
-class Presses(PageTest):
-    def test_rolling_two_dice_gives_two_faces_and_their_sum(self):
-        for _ in range(5):
-            words = self.page.press('BtnDie2')
-            match = re.fullmatch(r'First die (\d+), Second die (\d+), Dice total = (\d+)', words)
-            self.assertIsNotNone(match, words)
-            first, second, total = map(int, match.groups())
-            self.assertTrue(1 <= first <= 6 and 1 <= second <= 6, words)
-            self.assertEqual(total, first + second)
-            self.assertEqual(self.page.text('EditDie1'), str(first))
-
-    def test_typed_values_and_attack_give_the_strengths_and_the_wound(self):
-        self.field('EditCurSkill', '9')
-        self.field('EditCurStam', '20')
-        self.field('EditESkill', '8')
-        self.field('EditEStam', '12')
-        self.field('EditASMod', '1')
-        words = self.page.press('BtnAttack')
-        match = re.match(r"Your attack strength (\d+), Enemy's attack strength (\d+), "
-                         r"(You won !|A tie !|You Lost !)"
-                         r"(?:, (Enemy Stamina|Current Stamina) (\d+))?$", words)
-        self.assertIsNotNone(match, words)
-        yours, theirs = int(match[1]), int(match[2])
-        self.assertTrue(2 <= yours - 9 - 1 <= 12, words)
-        self.assertTrue(2 <= theirs - 8 <= 12, words)
-        if yours > theirs:
-            self.assertEqual(match.group(3, 4, 5), ('You won !', 'Enemy Stamina', '10'))
-        elif yours < theirs:
-            self.assertEqual(match.group(3, 4, 5), ('You Lost !', 'Current Stamina', '18'))
-        else:
-            self.assertEqual(match.group(3, 4), ('A tie !', None))
-
-    def test_a_name_typed_longer_than_its_limit_is_cut(self):
-        self.field('ELableEnemy', 'Blackwood Dragon')
-        self.assertEqual(self.page.text('ELableEnemy'), 'Blackwo')
-        # and the fields that go by the name are said by it
-        self.assertEqual(self.page.element('EditESkill').get_attribute('aria-label'),
-                         'Blackwo Skill')
-
-    def test_tab_goes_through_the_fields_and_space_and_enter_press_buttons(self):
-        # The first field has the focus from the start, its text selected, so that what is
-        # typed replaces it; Tab selects the next field's.
-        self.page.type('5' + Keys.TAB + '6' + Keys.TAB + '7')
-        self.assertEqual([self.page.text(name) for name in ('EditSkill', 'EditStamina', 'EditLuck')],
-                         ['5', '6', '7'])
-        before = self.page.said_count()
-        self.page.type(Keys.TAB + ' ')
-        WebDriverWait(self.driver, 10).until(lambda d: self.page.said_count() > before)
-        self.assertRegex(self.page.said(), r'^Initial Skill \d+, Current Skill \d+$')
-        before = self.page.said_count()
-        self.page.type(Keys.TAB + Keys.ENTER)
-        WebDriverWait(self.driver, 10).until(lambda d: self.page.said_count() > before)
-        self.assertRegex(self.page.said(), r'^Initial Stamina \d+, Current Stamina \d+$')
-
-    def test_a_spin_arrow_held_down_repeats(self):
-        r = self.page.rect('ScrollSkill')
-        up = r['x'] + r['width'] / 2, r['y'] + r['height'] / 4
-        actions = ActionBuilder(self.driver)
-        actions.pointer_action.move_to_location(int(up[0]), int(up[1])).pointer_down()
-        actions.pointer_action.pause(1.5).pointer_up()
-        actions.perform()
-        self.assertGreater(int(self.page.text('EditSkill')), 3)
-        # one click, one step
-        held = int(self.page.text('EditSkill'))
-        self.page.click_at(*up)
-        self.assertEqual(int(self.page.text('EditSkill')), held + 1)
+    def test_space_and_enter_press_the_focused_button(self):
+        for key in ('Space', 'Enter'):
+            with self.subTest(key=key):
+                self.page.open()
+                # Tab from the control before it in the keyboard's order
+                before_it = next(row['name'] for row in TABLE
+                                 if row['tab'] == ROWS['BtnDie1']['tab'] - 1)
+                self.page.click(before_it)
+                self.browser.keys(['Tab'])
+                self.assertEqual(self.browser.run('return document.activeElement.id;'), 'BtnDie1')
+                self.page.script_dice([4])
+                before, _ = self.page.said()
+                self.browser.keys([key])
+                self.assertEqual(self.page.await_words(before, key), 'First die 4')
+                self.assertEqual(self.page.read('EditDie1'), '4')
 
 
-# --- On a phone ------------------------------------------------------------------------------
+class Presses(EngineTest):
+    def test_each_press_gives_the_desktops_fields_and_words(self):
+        rows = cases('presses.json')
+        self.assertTrue({row['button'] for row in rows} >=
+                        {row['name'] for row in TABLE if row['kind'] == 'button'})
+        for case in rows:
+            with self.subTest(case=case['name']):
+                self.page.open()
+                for name, text in case.get('set', {}).items():
+                    # a field as the player types it; a status text as the last round left it
+                    if ROWS[name]['kind'] in ('number', 'dice', 'name', 'notes'):
+                        self.page.type_into(name, text)
+                    else:
+                        self.page.set_status(name, text)
+                if bool(self.page.read('CBoxDbl')) != bool(case.get('check', False)):
+                    self.page.click('CBoxDbl')
+                self.assertEqual(self.page.read('CBoxDbl'), bool(case.get('check', False)))
+                self.page.script_dice(case.get('dice', []))
+                words = self.page.press(case['button'])
+                shown = {name: self.page.read(name) for name in case['expected']}
+                self.assertEqual(shown, case['expected'])
+                self.assertEqual(words, case['words'])
 
-# The element that has the keyboard's focus, in shadow trees too: its tag, its input mode and
-# whether it is read-only.
-DEEP_FOCUS = '''
-  let e = document.activeElement;
-  while (e && e.shadowRoot && e.shadowRoot.activeElement) e = e.shadowRoot.activeElement;
-  return [e.tagName, e.inputMode, e.readOnly];
+
+# The text a player pastes, put on the clipboard as a player puts it there: selected in a
+# field of its own (made for the test, outside the sheet) and copied with Control+C.
+CLIPBOARD_SOURCE = '''
+  const source = document.createElement('textarea');
+  source.id = 'test-clipboard-source';
+  source.value = arguments[0];
+  document.body.append(source);
+  source.focus();
+  source.select();
 '''
 
 
-class Phone(unittest.TestCase):
-    """A phone's screen, 390 x 844, worked with a finger."""
+class Editing(EngineTest):
+    def test_names_keep_to_their_limit(self):
+        for case in cases('name_limit.json'):
+            with self.subTest(case=case['name']):
+                self.page.open()
+                field = case['field']
+                if 'paste' in case:
+                    self.browser.run(CLIPBOARD_SOURCE, case['paste'])
+                    self.browser.keys(['Control+c'])
+                    self.browser.run('document.getElementById("test-clipboard-source").remove();')
+                self.page.set_by_program(field, case['start'])
+                self.page.click(field)
+                start = len(case['start'])  # the cursor at the end, unless a range is chosen
+                select = case.get('select', [start, start])
+                self.browser.run('''
+                  const e = document.getElementById(arguments[0]);
+                  e.focus(); e.setSelectionRange(arguments[1], arguments[2]);''',
+                                 field, *select)
+                if 'type' in case:
+                    self.browser.keys(list(case['type']))
+                if 'paste' in case:
+                    self.browser.keys(['Control+v'])
+                self.assertEqual(self.page.read(field), case['expected'])
 
-    def setUp(self):
-        self.server = Server(SITE)
-        self.driver = chromium(390, 844, mobile=True)
-        self.page = Page(self.driver, self.server.url)
+    def spin_of(self, field):
+        return next(row['name'] for row in TABLE if row['kind'] == 'spin' and row['steps'] == field)
+
+    def test_spin_arrows_step_and_stop_at_the_limits(self):
+        for case in cases('spin.json'):
+            with self.subTest(case=case['name']):
+                self.page.open()
+                self.page.type_into(case['field'], case['start'])
+                arrow = '#%s .%s' % (self.spin_of(case['field']), case['press'])
+                for _ in range(case['times']):
+                    self.browser.click_at(*self.page.middle(arrow))
+                self.assertEqual(self.page.read(case['field']), case['expected'])
+
+    def test_an_arrow_held_down_repeats(self):
+        # one click, one step; held, more
+        self.page.set_by_program('EditStamina', '0')
+        self.browser.click_at(*self.page.middle('#ScrollStamina .up'))
+        self.assertEqual(self.page.read('EditStamina'), '1')
+        self.browser.hold_at(*self.page.middle('#ScrollStamina .up'), 1.2)
+        self.assertGreater(int(self.page.read('EditStamina')), 2)
+
+
+class Fresh(EngineTest):
+    def test_a_reload_starts_a_fresh_sheet(self):
+        fresh = {row['name']: self.page.read(row['name']) for row in TABLE}
+        self.page.type_into('EditCurSkill', '9')
+        self.page.type_into('ELableEnemy', 'Orc')
+        self.page.script_dice([5, 6])
+        self.page.press('BtnDie2')
+        self.assertEqual(self.page.read('EditDie1'), '5')
+        self.browser.reload()
+        self.page.await_ready()
+        self.assertEqual({row['name']: self.page.read(row['name']) for row in TABLE}, fresh)
+        self.assertEqual(self.page.said()[0], 0)
+
+    def test_only_its_own_files_are_asked_for(self):
+        # A browser of its own, that has never seen the page: what a first visit asks for.
+        server = Server(SITE)
+        browser = engines.ENGINES[ENGINE]()
+        try:
+            page = Page(browser, server)
+            page.open()
+            page.script_dice([1, 2])
+            self.assertEqual(page.press('BtnDie2'), 'First die 1, Second die 2, Dice total = 3')
+            page.open()
+            asked = server.taken()
+        finally:
+            browser.quit()
+            server.stop()
+        self.assertIn('/', [request.path for request in asked])
+        self.assertEqual([request for request in asked if request.status not in (200, 304)], [])
+
+
+# --- In Chromium -------------------------------------------------------------------------------
+
+class ChromiumTest(EngineTest):
+    def cdp(self, command, params=None):
+        return self.browser.cdp(command, params)
+
+    def tree(self):
+        """The accessibility tree, by the id of the element each node stands for."""
+        document = self.cdp('DOM.getDocument', {'depth': -1, 'pierce': True})
+        backend = {}
+
+        def walk(node):
+            attributes = node.get('attributes', [])
+            for key, value in zip(attributes[::2], attributes[1::2]):
+                if key == 'id':
+                    backend[node['backendNodeId']] = value
+            for child in node.get('children', []):
+                walk(child)
+        walk(document['root'])
+        nodes = self.cdp('Accessibility.getFullAXTree')['nodes']
+        return nodes, backend
+
+
+class Heard(ChromiumTest):
+    def names(self):
+        nodes, backend = self.tree()
+        names = {}
+        for node in nodes:
+            element = backend.get(node.get('backendDOMNodeId'))
+            if element and not node.get('ignored'):
+                names[element] = (node.get('role', {}).get('value'),
+                                  node.get('name', {}).get('value'))
+        return names, nodes
+
+    def test_buttons_and_fields_have_the_desktops_spoken_names(self):
+        names, _ = self.names()
+        roles = {'button': 'button', 'number': 'textbox', 'dice': 'textbox', 'name': 'textbox',
+                 'notes': 'textbox', 'check': 'checkbox'}
+        rows = [row for row in TABLE if row['kind'] in roles]
+        self.assertEqual(len([row for row in rows if row['kind'] == 'button']), 14)
+        wrong = []
+        for row in rows:
+            want = (roles[row['kind']], row['spoken'])
+            if names.get(row['name']) != want:
+                wrong.append('%s: %s, not %s' % (row['name'], names.get(row['name']), want))
+        self.assertEqual(wrong, [])
+
+    def test_a_status_text_is_read_with_its_name_at_any_time(self):
+        self.page.type_into('EditCurLuck', '9')
+        self.page.script_dice([1, 2])
+        words = self.page.press('BtnLTest')
+        self.assertEqual(self.page.read('LabelLTest'), 'You are lucky !')
+        self.assertIn('You are lucky !', words)
+        # long after it was said: the element is there in the tree, named, with its words
+        names, nodes = self.names()
+        self.assertEqual(names.get('LabelLTest', (None, None))[1],
+                         ROWS['LabelLTest']['spoken'])
+        _, backend = self.tree()
+        node = next(n for n in nodes if backend.get(n.get('backendDOMNodeId')) == 'LabelLTest')
+        by_id = {n['nodeId']: n for n in nodes}
+        texts, stack = [], list(node.get('childIds', []))
+        while stack:
+            child = by_id.get(stack.pop())
+            if child and not child.get('ignored'):
+                texts.append(child.get('name', {}).get('value'))
+                stack.extend(child.get('childIds', []))
+        self.assertIn('You are lucky !', texts)
+
+    def test_the_live_region_is_polite_and_says_each_press_anew(self):
+        nodes, backend = self.tree()
+        region = next(n for n in nodes if backend.get(n.get('backendDOMNodeId')) == 'announcer')
+        live = {p['name']: p['value'].get('value') for p in region.get('properties', [])}
+        self.assertEqual(live.get('live'), 'polite')
+        self.page.script_dice([3, 3, 3, 3])
+        first = self.page.press('BtnDie2')
+        count, _ = self.page.said()
+        second = self.page.press('BtnDie2')
+        self.assertEqual((first, second), ('First die 3, Second die 3, Dice total = 6',) * 2)
+        self.assertEqual(self.page.said()[0], count + 1)
+
+    def test_no_console_error(self):
+        self.browser.driver.get_log('browser')
         self.page.open()
-        self.page.watch_said()
-
-    def tearDown(self):
-        self.driver.quit()
-        self.server.stop()
-
-    def touch(self, kind, x=0, y=0):
-        points = [] if kind == 'touchEnd' else [{'x': x, 'y': y}]
-        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent',
-                                    {'type': kind, 'touchPoints': points})
-
-    def drag(self, dx, dy):
-        """Drags the content with a finger, slowly, held still before it lifts."""
-        sheet = self.page.sheet_rect()
-        x, y = sheet['x'] + sheet['width'] / 2, sheet['y'] + sheet['height'] / 2
-        self.touch('touchStart', x, y)
-        for step in range(1, 11):
-            self.touch('touchMove', x + dx * step / 10, y + dy * step / 10)
-            time.sleep(0.03)
-        time.sleep(0.3)
-        self.touch('touchEnd')
-        # until the content has come to rest
-        last = None
-        for _ in range(20):
-            time.sleep(0.2)
-            now = self.page.centre('BtnR1')
-            if now == last:
-                break
-            last = now
-
-    def tap(self, x, y):
-        self.touch('touchStart', x, y)
-        time.sleep(0.1)
-        self.touch('touchEnd')
-        time.sleep(0.4)
-
-    def test_every_button_can_be_scrolled_to_and_tapped(self):
-        sheet = self.page.sheet_rect()
-        self.assertLessEqual(sheet['width'], 390)
-        for name in BUTTONS:
-            for _ in range(30):
-                if self.page.visible(name):
-                    break
-                x, y = self.page.centre(name)
-                middle_x = sheet['x'] + sheet['width'] / 2
-                middle_y = sheet['y'] + sheet['height'] / 2
-                self.drag(max(-120, min(120, middle_x - x)), max(-120, min(120, middle_y - y)))
-            self.assertTrue(self.page.visible(name), name + ' not scrolled to')
-            before = self.page.said_count()
-            self.tap(*self.page.centre(name))
-            WebDriverWait(self.driver, 10).until(
-                lambda d: self.page.said_count() > before, name + ' not pressed')
-        self.driver.save_screenshot(os.path.join(SHOTS, 'phone.png'))
-
-    def test_a_field_tapped_takes_typing_from_the_phones_keyboard(self):
-        # The phone's keyboard opens for an editable element of the page's that has the focus:
-        # Qt's input element, which the field tapped hands its typing to.
-        self.tap(*self.page.centre('EditCurSkill'))
-        focused = self.driver.execute_script(DEEP_FOCUS)
-        self.assertEqual(focused[0], 'INPUT')
-        self.assertNotEqual(focused[1], 'none')
-        self.assertFalse(focused[2])
-        self.page.type(Keys.END + Keys.BACKSPACE * 3 + '8')
-        self.assertEqual(self.page.text('EditCurSkill'), '8')
-
-    def test_a_spin_arrow_held_by_a_finger_repeats(self):
-        r = self.page.rect('ScrollSkill')
-        up = r['x'] + r['width'] / 2, r['y'] + r['height'] / 4
-        self.touch('touchStart', *up)
-        time.sleep(1.5)
-        self.touch('touchEnd')
-        time.sleep(0.2)
-        self.assertGreater(int(self.page.text('EditSkill')), 3)
+        self.page.press('BtnDie2')
+        self.page.type_into('ELableEnemy', 'Orc')
+        self.page.press('BtnAttack')
+        errors = [entry for entry in self.browser.driver.get_log('browser')
+                  if entry['level'] == 'SEVERE']
+        self.assertEqual(errors, [])
 
 
-# --- Offline and sealed ----------------------------------------------------------------------
-
+# A planted inline script and a planted request to another host, with what the page's policy
+# says it refused.
 PLANT = '''
-  const done = arguments[arguments.length - 1];
   const refused = [];
   document.addEventListener('securitypolicyviolation', e => refused.push(e.effectiveDirective));
   const script = document.createElement('script');
-  script.textContent = 'window.__ran = true;';
+  script.textContent = 'window.__plantedRan = true;';
   document.body.append(script);
-  fetch('http://127.0.0.2:9/elsewhere').then(() => refused.push('fetched'), () => {})
-    .finally(() => setTimeout(() => done([refused, window.__ran === true]), 200));
+  let fetched = false;
+  try { await fetch('http://127.0.0.2:9/elsewhere'); fetched = true; } catch (e) {}
+  await new Promise(done => setTimeout(done, 300));
+  return [refused, window.__plantedRan === true, fetched];
+'''
+
+# Whatever the page could have kept: storage, databases, cookies.
+STORED = '''
+  const databases = indexedDB.databases ? await indexedDB.databases() : [];
+  return {local: localStorage.length, session: sessionStorage.length, cookie: document.cookie,
+          databases: databases.length};
 '''
 
 
-class Sealed(unittest.TestCase):
-    def setUp(self):
-        self.server = Server(SITE)
-        self.driver = chromium()
-        self.page = Page(self.driver, self.server.url)
-
-    def tearDown(self):
-        self.driver.quit()
-        self.server.stop()
-
-    def test_opens_again_with_the_network_gone(self):
-        self.page.open()
-        WebDriverWait(self.driver, 30).until(
-            lambda d: d.execute_script('return !!navigator.serviceWorker.controller;'))
-        self.server.stop()
-        self.server = Server(tempfile.mkdtemp())  # nothing is served now
-        self.driver.refresh()
-        self.page.await_sheet()
-        self.page.watch_said()
-        self.assertRegex(self.page.press('BtnDie1'), r'^First die [1-6]$')
-
-    def test_a_reload_starts_a_fresh_sheet(self):
-        self.page.open()
-        self.page.watch_said()
-        self.page.press('BtnSkill')
-        self.assertNotEqual(self.page.text('EditSkill'), '0')
-        self.driver.refresh()
-        self.page.await_sheet()
-        self.assertEqual(self.page.text('EditSkill'), '0')
-
-    def test_requests_nothing_but_its_own_files(self):
-        self.page.open()
-        urls = []
-        for entry in self.driver.get_log('performance'):
-            message = json.loads(entry['message'])['message']
-            if message['method'] == 'Network.requestWillBeSent':
-                urls.append(message['params']['request']['url'])
-        self.assertIn(self.server.url + 'tovrane.wasm', urls)
-        # Qt's own pictures come inside its module, as data: nothing fetched
-        self.assertEqual([url for url in urls
-                          if not url.startswith(self.server.url) and not url.startswith('data:')],
-                         [])
-
-    def test_its_policy_refuses_what_is_not_its_own(self):
-        self.page.open()
-        directives, ran = self.driver.execute_async_script(PLANT)
+class Sealed(ChromiumTest):
+    def test_its_policy_refuses_inline_scripts_and_other_hosts(self):
+        directives, ran, fetched = self.browser.run(PLANT)
         self.assertFalse(ran)
+        self.assertFalse(fetched)
         self.assertIn('script-src-elem', directives)
         self.assertIn('connect-src', directives)
 
-
-# --- Heard ------------------------------------------------------------------------------------
-
-class Heard(PageTest):
-    def tree(self):
-        named = []
-        for node in self.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']:
-            if not node.get('ignored'):
-                named.append((node.get('role', {}).get('value'),
-                              node.get('name', {}).get('value')))
-        return named
-
-    def test_every_button_and_field_is_named_as_on_the_desktop(self):
-        tree = self.tree()
-        # there from the start: Qt's button that would open them is pressed already
-        self.assertNotIn(('button', 'Enable Screen Reader'), tree)
-        buttons = {name for role, name in tree if role == 'button'}
-        for name in BUTTONS.values():
-            self.assertIn(name, buttons)
-        fields = {name for role, name in tree if role in ('textbox', 'spinbutton')}
-        for name in ('Initial Skill', 'Current Skill', 'Initial Stamina', 'Current Stamina',
-                     'Initial Luck', 'Current Luck', 'Name of the additional attribute',
-                     'Enemy name', 'Enemy Skill', 'Enemy Stamina', 'Attack strength modifier',
-                     'First die', 'Second die', 'Backpack', 'Hints and notes',
-                     'Damage the enemy makes', 'Damage you make', 'Stamina a provision adds'):
-            self.assertIn(name, fields)
-
-    def test_a_press_is_said_in_the_live_region(self):
-        words = self.page.press('BtnDie2')
-        region = self.driver.find_element('id', 'announcements')
-        self.assertEqual(region.get_attribute('aria-live'), 'polite')
-        self.assertIn(('status', ''), [(role, '') for role, _ in self.tree()])
-        self.assertEqual(region.get_attribute('textContent'), words)
-        # the same words again are said again: a new paragraph each time
-        count = self.page.said_count()
+    def test_requests_nothing_from_elsewhere(self):
+        self.browser.driver.get_log('performance')
+        self.page.open()
         self.page.press('BtnDie2')
-        self.assertEqual(self.page.said_count(), count + 1)
+        urls = []
+        for entry in self.browser.driver.get_log('performance'):
+            message = json.loads(entry['message'])['message']
+            if message['method'] == 'Network.requestWillBeSent':
+                urls.append(message['params']['request']['url'])
+        self.assertTrue(urls)
+        self.assertEqual([url for url in urls if not url.startswith(self.server.url)], [])
+
+    def test_nothing_is_stored(self):
+        self.page.type_into('ELableEnemy', 'Orc')
+        self.page.type_into('MemoNotes', 'a key')
+        self.page.press('BtnSkill')
+        self.page.press('BtnAttack')
+        self.page.open()
+        self.assertEqual(self.browser.run(STORED),
+                         {'local': 0, 'session': 0, 'cookie': '', 'databases': 0})
+        self.assertEqual(self.cdp('Network.getCookies').get('cookies'), [])
+
+    def test_opens_again_offline_once_it_has_been_opened(self):
+        wait_for(lambda: self.browser.run('return !!navigator.serviceWorker.controller;') or
+                 self.browser.run('location.reload(); return false;'),
+                 'the service worker in control of the page')
+        self.page.await_ready()
+        self.server.stop()
+        try:
+            self.browser.reload()
+            self.page.await_ready()
+            self.page.script_dice([2])
+            self.assertEqual(self.page.press('BtnDie1'), 'First die 2')
+        finally:
+            type(self).server = Server(SITE)  # for the tests after this one
+
+
+class Looked(ChromiumTest):
+    def test_a_screenshot_beside_the_desktops_picture(self):
+        from PIL import Image
+        self.browser.run('scrollTo(0, 0);')
+        form = self.browser.run(
+            'const r = document.getElementById("form").getBoundingClientRect();'
+            'return [r.left, r.top, r.width, r.height];')
+        shot = self.cdp('Page.captureScreenshot', {
+            'format': 'png', 'captureBeyondViewport': True,
+            'clip': {'x': form[0], 'y': form[1], 'width': form[2], 'height': form[3],
+                     'scale': 1}})
+        page = Image.open(io.BytesIO(base64.b64decode(shot['data']))).convert('RGB')
+        self.assertEqual(page.size, (round(form[2]), round(form[3])))
+        page.save(os.path.join(SHOTS, 'page.png'))
+        # Not all one colour: the sheet is drawn.
+        self.assertGreater(len(page.getcolors(1 << 24)), 2)
+        if PICTURE:
+            desktop = Image.open(PICTURE).convert('RGB')
+            shutil.copy(PICTURE, os.path.join(SHOTS, 'desktop.png'))
+            beside = Image.new('RGB', (desktop.width + page.width + 8,
+                                       max(desktop.height, page.height)), 'grey')
+            beside.paste(desktop, (0, 0))
+            beside.paste(page, (desktop.width + 8, 0))
+            beside.save(os.path.join(SHOTS, 'beside.png'))
+        print('screenshots in ' + SHOTS, file=sys.stderr)
+
+
+class Phone(ChromiumTest):
+    """A phone's screen, 390 x 844, worked with a finger."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(SITE)
+        cls.browser = engines.Chromium(390, 844)
+        cls.browser.cdp('Emulation.setDeviceMetricsOverride', {
+            'width': 390, 'height': 844, 'deviceScaleFactor': 3, 'mobile': True})
+        cls.browser.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True,
+                                                               'maxTouchPoints': 5})
+
+    def touch(self, kind, x=0, y=0):
+        points = [] if kind == 'touchEnd' else [{'x': x, 'y': y}]
+        self.cdp('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
+
+    def box(self, selector):
+        return self.browser.run('''
+          const e = document.getElementById(arguments[0]) || document.querySelector(arguments[0]);
+          const r = e.getBoundingClientRect();
+          // where a finger finds it: on the visual viewport, which a pinch or a scroll moves
+          const v = visualViewport;
+          return [r.left - v.offsetLeft, r.top - v.offsetTop, r.right - v.offsetLeft,
+                  r.bottom - v.offsetTop, v.width, v.height];''', selector)
+
+    def scroll_to(self, selector):
+        """Scrolls the page with a finger until the control shows whole; gives its middle."""
+        for _ in range(40):
+            left, top, right, bottom, width, height = self.box(selector)
+            if left >= 0 and top >= 0 and right <= width and bottom <= height:
+                return (left + right) / 2, (top + bottom) / 2
+            dx = 0 if 0 <= left and right <= width else max(-150, min(150, width / 2 - (left + right) / 2))
+            dy = 0 if 0 <= top and bottom <= height else max(-300, min(300, height / 2 - (top + bottom) / 2))
+            self.cdp('Input.synthesizeScrollGesture', {
+                'x': width / 2, 'y': height / 2, 'xDistance': dx, 'yDistance': dy,
+                'gestureSourceType': 'touch', 'speed': 2000, 'preventFling': True})
+        raise AssertionError('%s not scrolled to' % selector)
+
+    def test_the_page_itself_scrolls_with_no_box_scrolling_inside(self):
+        scrolls = self.browser.run('''
+          const page = document.scrollingElement;
+          const boxes = [...document.querySelectorAll('body *')].filter(e =>
+            e.tagName !== 'TEXTAREA' && ['auto', 'scroll'].includes(getComputedStyle(e).overflowY) &&
+            e.scrollHeight > e.clientHeight + 1).map(e => e.id || e.tagName);
+          const view = visualViewport;
+          return [view.scale, page.scrollHeight > view.height, boxes,
+                  [page.scrollHeight, view.height, page.scrollWidth, view.width]];''')
+        # the sheet at its own size (not zoomed out to fit), taller than the screen: the page
+        # scrolls, and nothing in it scrolls a box of its own
+        self.assertEqual(scrolls[:3], [1, True, []], scrolls[3])
+
+    def test_every_button_can_be_scrolled_to_and_tapped(self):
+        for row in [row for row in TABLE if row['kind'] == 'button']:
+            with self.subTest(button=row['name']):
+                x, y = self.scroll_to(row['name'])
+                before, _ = self.page.said()
+                self.touch('touchStart', x, y)
+                self.touch('touchEnd')
+                self.page.await_words(before, 'a tap on ' + row['name'])
+        self.browser.driver.save_screenshot(os.path.join(SHOTS, 'phone.png'))
+
+    def test_an_arrow_held_by_a_finger_repeats(self):
+        self.page.set_by_program('EditSkill', '0')
+        x, y = self.scroll_to('#ScrollSkill .up')
+        self.touch('touchStart', x, y)
+        time.sleep(1.5)
+        self.touch('touchEnd')
+        self.assertGreater(int(self.page.read('EditSkill')), 1)
+
+
+def load_tests(loader, standard, pattern):
+    suite = unittest.TestSuite()
+    classes = [Layout, Presses, Editing, Fresh]
+    if ENGINE == 'chromium':
+        classes += [Heard, Sealed, Looked, Phone]
+    for cls in classes:
+        suite.addTests(loader.loadTestsFromTestCase(cls))
+    return suite
 
 
 def main():
-    global SITE, DESKTOP_PICTURE
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    SITE = os.path.abspath(sys.argv[1])
-    DESKTOP_PICTURE = sys.argv[2] if len(sys.argv) > 2 else None
-    unittest.main(argv=[sys.argv[0], '-v'] + sys.argv[3:])
+    global SITE, ENGINE, TABLE, ROWS, CASES, SHOTS, PICTURE
+    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
+    parser.add_argument('site')
+    parser.add_argument('--engine', choices=sorted(engines.ENGINES), required=True)
+    parser.add_argument('--table', required=True)
+    parser.add_argument('--cases', default=CASES)
+    parser.add_argument('--shots')
+    parser.add_argument('--picture')
+    options, rest = parser.parse_known_args()
+    SITE = os.path.abspath(options.site)
+    ENGINE = options.engine
+    with open(options.table, encoding='utf-8') as file:
+        TABLE = json.load(file)
+    ROWS = {row['name']: row for row in TABLE}
+    CASES = options.cases
+    SHOTS = options.shots or tempfile.mkdtemp(prefix='page-shots-')
+    os.makedirs(SHOTS, exist_ok=True)
+    PICTURE = options.picture
+    unittest.main(argv=[sys.argv[0], '-v'] + rest)
 
 
 if __name__ == '__main__':
