@@ -38,8 +38,8 @@ tree=$work/unpacked/$name
 system_dlls=" $(grep -v '^#' "$system_list" | tr '\n' ' ') "
 # The DLLs beside the program, where Windows looks for them, in lower case as Windows
 # compares names.
-beside=" $(cd "$tree" && find . -maxdepth 1 -iname '*.dll' -printf '%P\n' | tr '[:upper:]' '[:lower:]' |
-  tr '\n' ' ') "
+beside=" $(cd "$tree" && find . -maxdepth 1 -iname '*.dll' -printf '%P\n' |
+  tr '[:upper:]\n' '[:lower:] ') "
 binaries=0
 while read -r binary; do
   binaries=$((binaries + 1))
@@ -68,14 +68,16 @@ done
 exe=$tree/tovrane.exe
 if [ -f "$exe" ]; then
   headers=$("$objdump" -p "$exe")
-  grep -q '^Subsystem.*(Windows GUI)' <<<"$headers" || fail "tovrane.exe is not a Windows GUI program"
+  grep -q '^Subsystem.*(Windows GUI)' <<<"$headers" ||
+    fail "tovrane.exe is not a Windows GUI program"
   icon_sizes=$(wrestool -x -t 14 "$exe" >"$work/icon.ico" && icotool -l "$work/icon.ico" |
     sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | tr '\n' ' ') || icon_sizes=
   [ "$icon_sizes" = "16 24 32 48 256 " ] ||
     fail "tovrane.exe's icon has the sizes \"$icon_sizes\", not 16 24 32 48 256"
   version_strings=$(wrestool -x --raw -t 16 "$exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null |
     tr -c '[:print:]' '\n') || version_strings=
-  grep -qx "$version" <<<"$version_strings" || fail "tovrane.exe has no version resource naming $version"
+  grep -qx "$version" <<<"$version_strings" ||
+    fail "tovrane.exe has no version resource naming $version"
 fi
 
 if ((failures > 0)); then
