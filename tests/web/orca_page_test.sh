@@ -105,13 +105,20 @@ if [ -z "$browser" ]; then
   exit 1
 fi
 xdotool windowactivate --sync "$browser" 2>/dev/null || xdotool windowfocus --sync "$browser"
-# Orca tells when the page has loaded; the keys start from there, at the page's start.
+# Orca tells when the page has loaded; the keys start from there, at the page's start. When
+# the document's busy state comes and goes within a few milliseconds, Orca drops the second
+# change as a repeat and says only "Loading"; its own log still records the document's load
+# being complete, which it has then dealt with.
+loaded() {
+  grep -q -e "SPEECH OUTPUT: 'Finished loading" \
+    -e "FINISHED PRIORITY-[0-9]* OBJECT EVENT DOCUMENT:LOAD-COMPLETE" "$orca_log"
+}
 for _ in $(seq 120); do
-  grep -q "SPEECH OUTPUT: 'Finished loading" "$orca_log" && break
+  loaded && break
   sleep 0.5
 done
 echo "the page opened: $(said_since 0)"
-if ! grep -q "SPEECH OUTPUT: 'Finished loading" "$orca_log"; then
+if ! loaded; then
   echo "Orca never said the page had loaded" >&2
   exit 1
 fi
@@ -174,8 +181,19 @@ literal() {
   sed -E 's/[][\.*^$(){}+?|/]/\\&/g' <<<"$1"
 }
 
-# Once round the page by Tab, from its start: each control in turn, said by its name.
-for i in "${!tab_order[@]}"; do
+# Once round the page by Tab, from its start: each control in turn, said by its name. Once
+# it has said the page finished loading, Orca reads from the page's start, and the first Tab
+# goes to the first control; when it has not, the focus is still where the page put it, on
+# that control, which Orca said as the page opened.
+first=0
+if ! grep -q "SPEECH OUTPUT: 'Finished loading" "$orca_log"; then
+  opened=$(said_since 0)
+  if ! grep -Eq "(^|\| )$(literal "${tab_order[0]%|*}") ${tab_order[0]#*|}" <<<"$opened"; then
+    fail "the page opened with \"$opened\", not on \"${tab_order[0]/|/ }\""
+  fi
+  first=1
+fi
+for ((i = first; i < ${#tab_order[@]}; i++)); do
   name=${tab_order[i]%|*}
   kind=${tab_order[i]#*|}
   press key Tab
