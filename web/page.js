@@ -182,8 +182,13 @@
     document.documentElement.dataset.ready = 'true';
   };
 
-  TovraneModule({ page }).then(bind, error => console.error('Tovrane could not start:', error));
-
-  if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register('service-worker.js').catch(error => console.error(error));
+  // The files for opening with no network are fetched once the sheet can be used, so that
+  // on a slow line they do not hold up its start.
+  const keepForOffline = () => {
+    if ('serviceWorker' in navigator)
+      navigator.serviceWorker.register('service-worker.js').catch(error => console.error(error));
+  };
+  TovraneModule({ page })
+    .then(bind, error => console.error('Tovrane could not start:', error))
+    .then(keepForOffline);
 })();

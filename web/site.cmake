@@ -60,7 +60,10 @@ configure_file(${EMSCRIPTEN_COPYRIGHT} ${SITE}/licences/emscripten.txt COPYONLY)
 file(COPY ${SITE}/page.css ${SITE}/fonts ${SITE}/icons ${SITE}/manifest.webmanifest
      DESTINATION ${FLOOR})
 
-# Every file but the worker itself, as the page asks for them ("./" is the page).
+# What the sheet needs to open with no network, as the page asks for it ("./" is the page):
+# every file but the worker itself, the licences and the bitmap icons, which are kept when
+# first asked for (the licences when read, the icons when the page is installed). The
+# version is made of every file's contents.
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(SORT files)
 set(contents "")
@@ -68,7 +71,9 @@ set(list "    './',\n")
 foreach(file IN LISTS files)
   file(SHA256 ${SITE}/${file} sum)
   string(APPEND contents "${file} ${sum}\n")
-  string(APPEND list "    './${file}',\n")
+  if(NOT file MATCHES "^licences" AND NOT file MATCHES "\\.png$")
+    string(APPEND list "    './${file}',\n")
+  endif()
 endforeach()
 string(SHA256 version "${contents}")
 string(SUBSTRING ${version} 0 16 VERSION)

@@ -47,7 +47,8 @@ WATCH = '''
       seen.ready = performance.now();
       check();
     }
-  }).observe(document.documentElement, {attributes: true, attributeFilter: ['data-ready']});
+  // on the document, whose root element is not there yet when this runs
+  }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-ready']});
 })();
 '''
 

@@ -5,6 +5,7 @@ a real server's. Every request is noted, with the bytes its answer's body took.
 import http.server
 import mimetypes
 import os
+import sys
 import threading
 
 import brotli
@@ -58,7 +59,14 @@ class Server:
             def log_message(self, *args):
                 pass
 
-        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), Handler)
+        class Quiet(http.server.ThreadingHTTPServer):
+            # A browser that closes a connection it no longer needs (a browser quit while
+            # a file was being sent) is no fault of the page's; anything else is reported.
+            def handle_error(self, request, client_address):
+                if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+                    super().handle_error(request, client_address)
+
+        self.httpd = Quiet(('127.0.0.1', 0), Handler)
         self.httpd.daemon_threads = True
         self.port = self.httpd.server_address[1]
         self.url = 'http://127.0.0.1:%d/' % self.port
