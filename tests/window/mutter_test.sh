@@ -180,7 +180,7 @@ for row in "${wayland_outputs[@]}"; do
     elif [ "$opens" = at-size ] && [ "$box" = "$whole" ]; then
       fail "maximised, where it fits at its size"
     fi
-    if ! timeout 60 "$system_python" "$here/mutter_screenshot.py" "$connector" \
+    if ! timeout 60 "$system_python" "$here/display/mutter_screenshot.py" "$connector" \
       "$shots/wayland-$name.png" \
       >"$work/screenshot.log" 2>&1; then
       fail "no screenshot"

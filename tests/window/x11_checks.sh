@@ -59,7 +59,7 @@ icon_property() {
 check_icon() {
   [ "$1" = 1 ] || return 0
   if ! wait_for eval 'icon_property | grep = >/dev/null' ||
-    ! icon_property | python3 "$(dirname "${BASH_SOURCE[0]}")/net_wm_icon_check.py" "$icons"; then
+    ! icon_property | python3 "$(dirname "${BASH_SOURCE[0]}")/display/net_wm_icon_check.py" "$icons"; then
     fail "_NET_WM_ICON does not hold the program's icon"
   fi
 }
