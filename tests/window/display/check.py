@@ -16,6 +16,8 @@ import os
 import subprocess
 import sys
 
+# Nothing written beside the sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cases as table  # noqa: E402

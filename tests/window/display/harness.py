@@ -94,15 +94,21 @@ class Session:
     def log(self, name):
         return os.path.join(self.logs, f"{name}.log")
 
-    def start(self, name, argv, env=None, pass_fds=(), cwd=None):
+    def start(self, name, argv, env=None, pass_fds=(), cwd=None, inherit=False):
         """Starts argv in a process group of its own, with the session's environment and env
-        on top, its output in the log NAME."""
+        on top, its output in the log NAME (with inherit, on the caller's own input and
+        output, in the caller's working folder)."""
         environment = dict(self.env)
         environment.update(env or {})
-        with open(self.log(name), "ab") as log:
-            process = subprocess.Popen(argv, env=environment, stdin=subprocess.DEVNULL,
-                                       stdout=log, stderr=subprocess.STDOUT, pass_fds=pass_fds,
-                                       cwd=cwd or self.folder, start_new_session=True)
+        if inherit:
+            process = subprocess.Popen(argv, env=environment, pass_fds=pass_fds, cwd=cwd,
+                                       start_new_session=True)
+        else:
+            with open(self.log(name), "ab") as log:
+                process = subprocess.Popen(argv, env=environment, stdin=subprocess.DEVNULL,
+                                           stdout=log, stderr=subprocess.STDOUT,
+                                           pass_fds=pass_fds, cwd=cwd or self.folder,
+                                           start_new_session=True)
         self.started.append((name, process))
         self.groups.append(process.pid)
         return process
@@ -236,7 +242,8 @@ class Session:
         the standard session configuration, or the given one (its text). Sets
         DBUS_SESSION_BUS_ADDRESS."""
         if config is None:
-            argv = ["dbus-daemon", "--session"]
+            # listening in the session's runtime folder, not among every user's in /tmp
+            argv = ["dbus-daemon", "--session", f"--address=unix:path={self.runtime}/bus"]
         else:
             path = os.path.join(self.folder, "bus.conf")
             with open(path, "w", encoding="utf-8") as file:
