@@ -54,6 +54,29 @@ def group_members(group):
     return members
 
 
+def started_from(folder):
+    """The live processes whose environment names the folder: a session's folders are in the
+    environment of everything it started, and of everything those started, whether or not
+    they stayed in its process groups (a compositor may start its shell in a session of its
+    own)."""
+    found = []
+    marker = folder.encode()
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            with open(f"/proc/{entry}/environ", "rb") as environ:
+                if marker not in environ.read():
+                    continue
+            with open(f"/proc/{entry}/stat", encoding="utf-8", errors="replace") as stat:
+                if stat.read().rsplit(")", 1)[1].split()[0] == "Z":
+                    continue
+        except OSError:
+            continue
+        found.append(int(entry))
+    return found
+
+
 class Session:
     """One case's folders and the processes it started; a context manager."""
 
@@ -148,10 +171,25 @@ class Session:
         try:
             while self.started:
                 self.end(self.started[-1][1])
+            self.end_strays()
             shutil.rmtree(self.folder, ignore_errors=True)
         finally:
             for number, handler in previous.items():
                 signal.signal(number, handler)
+
+    def end_strays(self, grace=2, timeout=10):
+        """What the groups' processes started outside the groups ends with them: it is given
+        a moment to, then killed."""
+        deadline = time.monotonic() + timeout
+        asked_at = time.monotonic() + grace
+        while (strays := started_from(self.folder)) and time.monotonic() < deadline:
+            if time.monotonic() > asked_at:
+                for pid in strays:
+                    try:
+                        os.kill(pid, signal.SIGKILL)
+                    except ProcessLookupError:
+                        pass
+            time.sleep(0.05)
 
     # -- running and waiting ---------------------------------------------------------------
 

@@ -103,23 +103,13 @@ def check_apart(one, two, seen):
         fail("the two bus addresses lead to one bus")
 
 
-def started_in(folder):
-    """The live processes whose environment names the folder: whatever a session started,
-    and whatever those started, in its process groups or not."""
-    found = []
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit() or int(entry) == os.getpid():
-            continue
-        try:
-            with open(f"/proc/{entry}/environ", "rb") as environ:
-                names = folder.encode() in environ.read()
-            with open(f"/proc/{entry}/stat", encoding="utf-8", errors="replace") as stat:
-                live = stat.read().rsplit(")", 1)[1].split()[0] != "Z"
-        except OSError:
-            continue
-        if names and live:
-            found.append(int(entry))
-    return found
+def described(pid):
+    try:
+        with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+            command = cmdline.read().replace(b"\0", b" ").decode(errors="replace").strip()
+    except OSError:
+        return str(pid)
+    return f"{pid} ({command})"
 
 
 def check_gone(name, folder, groups):
@@ -127,7 +117,8 @@ def check_gone(name, folder, groups):
     left = {group: members for group, members in left.items() if members}
     if left:
         fail(f"{name} left processes running: {left}")
-    strays = started_in(folder)
+    grouped = {pid for members in left.values() for pid in members}
+    strays = [described(pid) for pid in harness.started_from(folder) if pid not in grouped]
     if strays:
         fail(f"{name} left processes running outside its groups: {strays}")
     if os.path.exists(folder):
