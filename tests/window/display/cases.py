@@ -16,8 +16,8 @@ What the window does:
              its content scrolling;
   placed     whatever size, only placed on the screen and centred (openbox's scales).
 The bars: "down" or "both" ways; None where the window test program does not run in the case
-(it runs on X11 under mutter only, where its keys are typed through the X server; under KWin
-on X11 the check types them itself).
+(under openbox, and under KWin on X11, where the check itself uses the window with the X
+server's pointer and keyboard).
 """
 
 from collections import namedtuple

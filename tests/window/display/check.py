@@ -63,14 +63,13 @@ class Run:
             self.fail(f"the program ended with {status} once closed")
             session.show_log("program")
 
-    def run_window_test(self, session, case, frame, env):
+    def run_window_test(self, session, case, frame, env, window=None):
         """The window test program (desktop_window_test.cpp) on the session's display, told
-        what the player meets there: the window (at-size, maximised or fitted), the scroll
-        bars (down or both) and who draws the frame on Wayland (qt or compositor)."""
-        window = case.window
-        if window == "self-maximised":
-            window = "maximised"
-        told = dict(DESKTOP_WINDOW=window, DESKTOP_BARS=case.bars, DESKTOP_FRAME=frame)
+        what the player meets there: the window (at-size, maximised or fitted: the case's,
+        or as the desktop at hand resolves it), the scroll bars (down or both) and who draws
+        the frame on Wayland (qt or compositor)."""
+        told = dict(DESKTOP_WINDOW=window or case.window, DESKTOP_BARS=case.bars,
+                    DESKTOP_FRAME=frame)
         told.update(env)
         name = "window-test"
         test = session.start(name, [self.window_test], env=told)

@@ -170,6 +170,12 @@ def run_x11(run, session, case):
     area = x11.work_area(session)
     ax, ay, aw, ah = area
     scale = case.scale
+    opens = case.window
+    if opens == "self-maximised":
+        # Mutter 43 maximises a window nearly the work area's size by itself; mutter 44 on
+        # leaves it as the program made it, or maximises it where it placed the window before
+        # the program knew the frame (and asked for more room than there is).
+        opens = "maximised" if version() < 44 else "fitted"
     program = run.start_program(session, dict(QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale)))
     try:
         window = session.wait_until(lambda: x11.find_window(session), "the window",
@@ -186,12 +192,7 @@ def run_x11(run, session, case):
                 f"{frame.inside_w}x{frame.inside_h}, {frame}")
         x11.check_on_screen(run.checks, frame, area)
         maximised = x11.maximised(session, window)
-        expected = case.window
-        if expected == "self-maximised":
-            # Mutter 43 maximises a window nearly the work area's size by itself; mutter 44 on
-            # leaves it as the program made it, or maximises it where it placed the window
-            # before the program knew the frame (and asked for more room than there is).
-            expected = "maximised" if version() < 44 else "fitted"
+        expected = opens
         # Fitted, either is right: maximised, the window must fill the work area.
         if expected == "fitted" and maximised:
             expected = "maximised"
@@ -226,7 +227,7 @@ def run_x11(run, session, case):
     if program.poll() is None:
         session.end(program)
     run.run_window_test(session, case, "compositor",
-                        dict(QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale)))
+                        dict(QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale)), window=opens)
 
 
 def run_case(run, session, case, first):
