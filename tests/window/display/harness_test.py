@@ -81,7 +81,8 @@ def check_apart(one, two, seen):
             if not inside(path, session.runtime):
                 fail(f"{session.name}'s {key} listens at {path}, outside its runtime folder")
         if not inside(mine["socket"], session.runtime):
-            fail(f"{session.name}'s compositor socket {mine['socket']} is not in its runtime folder")
+            fail(f"{session.name}'s compositor socket {mine['socket']} is not in its runtime "
+                 "folder")
     # A mark on one X screen's root window and in one home's cache is not seen by the other.
     one.output(["xprop", "-root", "-f", "TOVRANE_HARNESS_MARK", "8s", "-set",
                 "TOVRANE_HARNESS_MARK", one.name])

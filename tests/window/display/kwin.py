@@ -261,8 +261,8 @@ class X11Input:
         X server hands it over. The clipboard first holds something else, to see the copy
         come: xclip holds the clipboard in a process of its own until the program takes it."""
         nothing = "(nothing copied)"
-        self.session.start("xclip", ["sh", "-c",
-                                     f"printf '{nothing}' | exec xclip -quiet -selection clipboard"])
+        holder = f"printf '{nothing}' | exec xclip -quiet -selection clipboard"
+        self.session.start("xclip", ["sh", "-c", holder])
         for _ in range(40):
             if self.clipboard() == nothing:
                 break

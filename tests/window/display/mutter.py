@@ -60,9 +60,8 @@ def apply_scale(session, scale):
     # The monitor's current mode's id: the first of its list, the only one a virtual monitor
     # has.
     mode = re.search(rf"\[\(\('{CONNECTOR}'[^\[]*\[\('([^']*)'", state).group(1)
-    display_config(session, "ApplyMonitorsConfig", serial, "1",
-                   f"[(0, 0, {scale}.0, uint32 0, true, [('{CONNECTOR}', '{mode}', @a{{sv}} {{}})])]",
-                   "@a{sv} {}")
+    monitors = f"[(0, 0, {scale}.0, uint32 0, true, [('{CONNECTOR}', '{mode}', @a{{sv}} {{}})])]"
+    display_config(session, "ApplyMonitorsConfig", serial, "1", monitors, "@a{sv} {}")
 
 
 def logical_scale(session):
