@@ -1,6 +1,7 @@
 // The window on a real desktop: on Qt's wayland platform inside a compositor, or on its xcb
-// platform under an X11 window manager. tests/window/weston_test.sh, mutter_test.sh and
-// kwin_test.sh start one on screens of several sizes and scales and run this program on each,
+// platform under an X11 window manager. weston_test, mutter_test and kwin_test
+// (tests/window/display/check.py, over the table of cases in tests/window/display/cases.py)
+// start one on screens of several sizes and scales and run this program on each,
 // saying in DESKTOP_WINDOW what the player meets there ("at-size": the window's inside at its
 // own size; "maximised": fitted to the room it has by maximising; "fitted": maximised, or made
 // smaller to fit and not maximised, as the X11 window manager may leave it), in DESKTOP_BARS
@@ -8,7 +9,7 @@
 // scroll bars show ("down", or "both" ways) and in DESKTOP_FRAME who draws the window's frame
 // on Wayland ("qt", where the compositor draws none, as weston and mutter; "compositor", as
 // KWin). Where the window lies on the screen is seen from the compositor's or window
-// manager's side, by the script.
+// manager's side, by the check that runs this.
 //
 // The headless Wayland compositors have no keyboard and no pointer to drive: where a keyboard
 // would enter the window, the program is told so the way Qt's wayland platform tells it, and
@@ -70,7 +71,7 @@ class OnADesktop : public FormTest {
     void SetUp() override {
         const QString platform = QGuiApplication::platformName();
         ASSERT_TRUE(platform == QStringLiteral("wayland") || platform == QStringLiteral("xcb"))
-            << "runs on a real desktop: tests/window/weston_test.sh, mutter_test.sh, kwin_test.sh";
+            << "runs on a real desktop: tests/window/display/check.py weston, mutter or kwin";
         window_ = Told("DESKTOP_WINDOW");
         bars_ = Told("DESKTOP_BARS");
         frame_ = Told("DESKTOP_FRAME");
@@ -318,7 +319,7 @@ TEST_F(OnADesktop, ClosingEndsTheProgram) {
     // Should the window stay open, the event loop is ended with 1 rather than left to hang.
     QTimer::singleShot(20000, &Form(), [] { QApplication::exit(1); });
     // As Qt's platforms do when the compositor or the window manager asks the window to close
-    // (on X11, mutter_test.sh also closes the program by its frame's close button).
+    // (on X11, mutter_test also closes the program by its frame's close button).
     QTimer::singleShot(0, &Form(), [this] {
         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
             &Handle());
