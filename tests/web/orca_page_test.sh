@@ -51,11 +51,7 @@ logs=$2
 orca_log=$logs/orca.log
 pids=()
 cleanup() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
+  end_pids
 }
 trap cleanup EXIT
 . "$window_tests/orca/orca_speech.sh"

@@ -59,3 +59,19 @@ press() {
   xdotool "$@"
   said=$(said_since "$from")
 }
+
+# Ends the processes in `pids`, the last started first. Orca acts on a signal only when its
+# event loop next wakes (an accessibility event), which may be never once the program it
+# reads has gone: what has not ended a few seconds after being asked is killed.
+end_pids() {
+  local i _
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || continue
+    for _ in $(seq 50); do
+      kill -0 "${pids[i]}" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+}
