@@ -20,6 +20,7 @@ import base64
 import io
 import json
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -550,6 +551,43 @@ class Looked(ChromiumTest):
         print('screenshots in ' + SHOTS, file=sys.stderr)
 
 
+    def test_it_follows_the_browsers_light_or_dark_scheme(self):
+        # the page's own colour and its text's, and a field's, as the scheme has them
+        colours = (
+            'const style = e => getComputedStyle(e);'
+            'const field = document.getElementById("EditSkill");'
+            'return [style(document.body).backgroundColor, style(document.body).color,'
+            '        style(field).backgroundColor, style(field).color];')
+
+        def lightness(colour):
+            return sum(float(part) for part in re.findall(r'[0-9.]+', colour)[:3]) / (3 * 255)
+
+        seen = {}
+        try:
+            for scheme in ('light', 'dark'):
+                self.cdp('Emulation.setEmulatedMedia', {
+                    'features': [{'name': 'prefers-color-scheme', 'value': scheme}]})
+                seen[scheme] = [lightness(c) for c in self.browser.run(colours)]
+        finally:
+            self.cdp('Emulation.setEmulatedMedia', {'features': []})
+        page, text, field, typed = seen['light']
+        self.assertGreater(page, 0.7, seen)
+        self.assertLess(text, 0.3, seen)
+        self.assertGreater(field - typed, 0.5, seen)
+        page, text, field, typed = seen['dark']
+        self.assertLess(page, 0.3, seen)
+        self.assertGreater(text, 0.7, seen)
+        self.assertGreater(typed - field, 0.5, seen)
+
+    def test_printed_the_whole_sheet_is_on_one_page(self):
+        for paper in ({'paperWidth': 8.27, 'paperHeight': 11.69},   # A4
+                      {'paperWidth': 8.5, 'paperHeight': 11}):       # Letter
+            with self.subTest(paper=paper):
+                pdf = base64.b64decode(self.cdp('Page.printToPDF', dict(
+                    paper, printBackground=False))['data'])
+                self.assertEqual(len(re.findall(rb'/Type\s*/Page\b(?!s)', pdf)), 1)
+
+
 class Phone(ChromiumTest):
     """A phone's screen, 390 x 844, worked with a finger."""
 
@@ -640,6 +678,25 @@ class Phone(ChromiumTest):
                 self.touch('touchEnd')
                 self.page.await_words(before, 'a tap on ' + row['name'])
         self.browser.driver.save_screenshot(os.path.join(SHOTS, 'phone.png'))
+
+    def test_a_finger_may_zoom_and_the_keyboard_has_a_minus_sign(self):
+        viewport = self.browser.run(
+            'return document.querySelector("meta[name=viewport]").content;').replace(' ', '')
+        self.assertNotIn('user-scalable=no', viewport)
+        self.assertNotIn('maximum-scale=1,', viewport + ',')
+        # A number field opens the phone's text keyboard: the numeric one lacks a minus sign on
+        # some phones, and a sheet holds negative numbers (an attack strength modifier).
+        fields = [row['name'] for row in TABLE if row['kind'] in ('number', 'dice')]
+        self.assertTrue(fields)
+        modes = self.browser.run(
+            'return arguments[0].map(n => { const e = document.getElementById(n);'
+            ' return [n, e.type, e.inputMode]; });', fields)
+        self.assertEqual([m for m in modes if m[1] != 'text' or m[2] not in ('', 'text')], [])
+        x, y = self.scroll_to('EditASMod')
+        self.touch('touchStart', x, y)
+        self.touch('touchEnd')
+        self.browser.keys(['Control+a', '-', '3'])
+        self.assertEqual(self.page.read('EditASMod'), '-3')
 
     def test_an_arrow_held_by_a_finger_repeats(self):
         self.page.set_by_program('EditSkill', '0')
