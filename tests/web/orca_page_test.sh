@@ -119,20 +119,6 @@ if ! loaded; then
   exit 1
 fi
 
-# Presses the key until Orca says an utterance that starts with the pattern (grep -E), at
-# most once round the page; `said` is then what it said there, the utterances parted by
-# " | ".
-move_to() {
-  local _
-  for _ in $(seq 50); do
-    press key "$1"
-    echo "$1: $said"
-    grep -Eq "(^|\| )($2)" <<<"$said" && return 0
-  done
-  fail "Pressing $1 round the page, Orca never said /$2/"
-  return 1
-}
-
 # Presses the key, then goes on listening until Orca has said an utterance that holds the
 # pattern (grep -E) or has been quiet for a while; `said` is all it said after the key.
 press_and_hear() {
@@ -235,14 +221,7 @@ if move_to Tab 'Enemy name entry'; then
   press key ctrl+a
   press type --delay 60 Orc
   echo "typed: $said"
-  for step in "shift+Tab Skill" "Tab Stamina"; do
-    read -r key field <<<"$step"
-    if move_to "$key" "(Orc|Enemy) $field entry"; then
-      if ! grep -Eq "(^|\| )Orc $field entry" <<<"$said" || [[ "$said" == *"Enemy $field"* ]]; then
-        fail "after naming the enemy \"Orc\", its $field field is said \"$said\""
-      fi
-    fi
-  done
+  renamed_enemy_heard " entry" "shift+Tab Skill" "Tab Stamina"
 fi
 
 # A spin's arrows take no focus, but a screen reader reaches them: in Orca's browse mode,

@@ -42,20 +42,6 @@ fi
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 said_since 0 >/dev/null
 
-# Presses the key (Tab or shift+Tab) until Orca says an utterance that starts with the
-# pattern (grep -E), at most once round the window; `said` is then what it said there, the
-# utterances parted by " | " (the key's name, the field, its text, its selection).
-move_to() {
-  local _
-  for _ in $(seq 50); do
-    press key "$1"
-    echo "$1: $said"
-    grep -Eq "(^|\| )($2)" <<<"$said" && return 0
-  done
-  fail "Pressing $1 round the window, Orca never said /$2/"
-  return 1
-}
-
 # Once round: Orca reads the enemy's fields with the name they start with.
 move_to Tab 'Enemy Skill'
 move_to Tab 'Enemy Stamina'
@@ -65,14 +51,7 @@ press key ctrl+a
 press type --delay 60 Orc
 echo "typed: $said"
 # On to the renamed fields, each way.
-for step in "Tab Stamina" "shift+Tab Skill"; do
-  read -r key field <<<"$step"
-  if move_to "$key" "(Orc|Enemy) $field"; then
-    if ! grep -Eq "(^|\| )Orc $field" <<<"$said" || [[ "$said" == *"Enemy $field"* ]]; then
-      fail "after naming the enemy \"Orc\", its $field field is said \"$said\""
-    fi
-  fi
-done
+renamed_enemy_heard "" "Tab Stamina" "shift+Tab Skill"
 
 if ((failures > 0)); then
   echo "$failures check(s) failed; Orca's log: $orca_log" >&2

@@ -46,6 +46,17 @@ class Run:
     def start_program(self, session, env):
         return session.start("program", [self.program], env=env)
 
+    def await_window(self, session, found, program):
+        """What found() gives once it gives something (the program's window, as the desktop at
+        hand tells it), or None, the check failed and the program's log shown, if the program
+        ends or the session's time runs out first."""
+        try:
+            return session.wait_until(found, "the window", watch=program)
+        except harness.NotStarted:
+            self.fail("no window")
+            session.show_log("program")
+            return None
+
     def check_running(self, session, program):
         if program.poll() is not None:
             self.fail(f"the program ended by itself, with {program.returncode}")

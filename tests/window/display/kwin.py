@@ -350,11 +350,7 @@ def run_wayland(run, session, case, first, kwin, data_dirs):
         raise
 
     program = run.start_program(session, dict(QT_QPA_PLATFORM="wayland"))
-    try:
-        session.wait_until(kwin.probe, "the window", watch=program)
-    except harness.NotStarted:
-        run.fail("no window")
-        session.show_log("program")
+    if not run.await_window(session, kwin.probe, program):
         return
     # A compositor sizes a maximised window after it asks: a moment for it.
     time.sleep(1)
@@ -408,11 +404,8 @@ def run_x11(run, session, case, kwin, data_dirs):
         window = x11.find_window(session)
         return window if window and x11.extents(session, window) != (0, 0, 0, 0) else None
 
-    try:
-        window = session.wait_until(framed, "the window", watch=program)
-    except harness.NotStarted:
-        run.fail("no window")
-        session.show_log("program")
+    window = run.await_window(session, framed, program)
+    if not window:
         return
     # A correction of the place comes right after the first paint.
     time.sleep(1)

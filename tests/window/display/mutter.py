@@ -176,13 +176,7 @@ def run_x11(run, session, case):
         # the program knew the frame (and asked for more room than there is).
         opens = "maximised" if version() < 44 else "fitted"
     program = run.start_program(session, dict(QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale)))
-    try:
-        window = session.wait_until(lambda: x11.find_window(session), "the window",
-                                    watch=program)
-    except harness.NotStarted:
-        run.fail("no window")
-        session.show_log("program")
-        window = None
+    window = run.await_window(session, lambda: x11.find_window(session), program)
     if window:
         # A correction of the place comes right after the first paint.
         time.sleep(1)

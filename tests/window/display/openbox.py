@@ -8,7 +8,6 @@ import os
 import re
 import time
 
-import harness
 import x11
 from check import WANTED
 
@@ -72,12 +71,8 @@ def run_case(run, session, case, first):
     time.sleep(0.2)
     program = run.start_program(session, dict(QT_QPA_PLATFORM="xcb",
                                               QT_SCALE_FACTOR=str(case.scale)))
-    try:
-        window = session.wait_until(lambda: x11.find_window(session), "the window",
-                                    watch=program)
-    except harness.NotStarted:
-        run.fail("no window")
-        session.show_log("program")
+    window = run.await_window(session, lambda: x11.find_window(session), program)
+    if not window:
         return
     # Let the window settle: a correction, if any, comes right after the first paint.
     time.sleep(1)

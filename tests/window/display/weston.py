@@ -15,7 +15,6 @@ import re
 import shutil
 import time
 
-import harness
 from cases import logical
 
 SOCKET = "wayland-tovrane-test"
@@ -63,13 +62,8 @@ def run_case(run, session, case, first):
     panel_bottom = panel[3]
 
     program = run.start_program(session, dict(QT_QPA_PLATFORM="wayland"))
-    try:
-        box = session.wait_until(lambda: view_box(session, "top-level window 'Tovrane'"),
-                                 "the window", watch=program)
-    except harness.NotStarted:
-        run.fail("no window")
-        session.show_log("program")
-        box = None
+    box = run.await_window(session, lambda: view_box(session, "top-level window 'Tovrane'"),
+                           program)
     if box:
         # A compositor sizes a maximised window after it asks: a moment for it.
         time.sleep(1)

@@ -60,6 +60,37 @@ press() {
   said=$(said_since "$from")
 }
 
+# Presses the key (xdotool's name for it) until Orca says an utterance that starts with the
+# pattern (grep -E), at most once round the sheet; `said` is then what it said there, the
+# utterances parted by " | " (the key's name, the control, its text, its selection). The
+# caller's `fail` is told when Orca never does.
+move_to() {
+  local _
+  for _ in $(seq 50); do
+    press key "$1"
+    echo "$1: $said"
+    grep -Eq "(^|\| )($2)" <<<"$said" && return 0
+  done
+  fail "Pressing $1 round the sheet, Orca never said /$2/"
+  return 1
+}
+
+# After the enemy has been named "Orc": goes to each of its fields by the steps given ("KEY
+# FIELD", e.g. "Tab Stamina"), and each must be said with "Orc", never with "Enemy". KIND is
+# what Orca says after a field's name, where it says it (" entry" in the browser).
+renamed_enemy_heard() {
+  local kind=$1 step key field
+  shift
+  for step in "$@"; do
+    read -r key field <<<"$step"
+    if move_to "$key" "(Orc|Enemy) $field$kind"; then
+      if ! grep -Eq "(^|\| )Orc $field$kind" <<<"$said" || [[ "$said" == *"Enemy $field"* ]]; then
+        fail "after naming the enemy \"Orc\", its $field field is said \"$said\""
+      fi
+    fi
+  done
+}
+
 # Ends the processes in `pids`, the last started first. Orca acts on a signal only when its
 # event loop next wakes (an accessibility event), which may be never once the program it
 # reads has gone: what has not ended a few seconds after being asked is killed.
