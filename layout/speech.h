@@ -5,9 +5,11 @@
 // SpokenName says (again whenever a name field it follows changes) and says AnnouncedWords
 // after each press, in its own way (an announcement, a live region).
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sheet/sheet.h"
@@ -32,5 +34,27 @@ std::string SpokenName(std::size_t row, const TSheet& sheet);
 // alone would not say whose it is; nothing for a notice cleared) or a field's spoken name
 // and its new text, joined by ", "; "No change" when the press wrote nothing to say.
 std::string AnnouncedWords(const std::vector<Field>& written, const TSheet& sheet);
+
+// The fields a press writes, for AnnouncedWords: between Start and Stop, each field Noted is
+// kept once, in the order it was first written; outside, nothing is.
+class TWrittenFields {
+  public:
+    void Start() {
+        fields_.clear();
+        noting_ = true;
+    }
+    void Note(Field field) {
+        if (noting_ && std::find(fields_.begin(), fields_.end(), field) == fields_.end())
+            fields_.push_back(field);
+    }
+    std::vector<Field> Stop() {
+        noting_ = false;
+        return std::exchange(fields_, {});
+    }
+
+  private:
+    std::vector<Field> fields_;
+    bool noting_ = false;
+};
 
 } // namespace tovrane

@@ -59,13 +59,7 @@ class PageSheet final : public TSheet {
     }
 
     void SetText(Field field, std::string_view text) override {
-        if (noting_) {
-            bool seen = false;
-            for (const Field written : written_)
-                seen = seen || written == field;
-            if (!seen)
-                written_.push_back(field);
-        }
+        written_.Note(field);
         const std::string copy(text);
         page_set_text(RowNumber(field), copy.c_str());
     }
@@ -75,21 +69,11 @@ class PageSheet final : public TSheet {
         return page_checked(row) != 0;
     }
 
-    void StartNoting() {
-        written_.clear();
-        noting_ = true;
-    }
-
-    std::vector<Field> StopNoting() {
-        noting_ = false;
-        std::vector<Field> written;
-        written.swap(written_);
-        return written;
-    }
+    void StartNoting() { written_.Start(); }
+    std::vector<Field> StopNoting() { return written_.Stop(); }
 
   private:
-    bool noting_ = false;
-    std::vector<Field> written_;
+    TWrittenFields written_;
 };
 
 PageSheet& Sheet() {

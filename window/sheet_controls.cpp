@@ -1,9 +1,6 @@
 // The sheet's fields read from and written to the window's controls.
 #include "window/sheet_controls.h"
 
-#include <algorithm>
-#include <utility>
-
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -38,13 +35,11 @@ QWidget* TSheetControls::ControlOf(Field field) const {
 }
 
 void TSheetControls::StartNoting() {
-    written_.clear();
-    noting_ = true;
+    written_.Start();
 }
 
 std::vector<Field> TSheetControls::StopNoting() {
-    noting_ = false;
-    return std::exchange(written_, {});
+    return written_.Stop();
 }
 
 std::string TSheetControls::Text(Field field) const {
@@ -58,8 +53,7 @@ std::string TSheetControls::Text(Field field) const {
 }
 
 void TSheetControls::SetText(Field field, std::string_view text) {
-    if (noting_ && std::find(written_.begin(), written_.end(), field) == written_.end())
-        written_.push_back(field);
+    written_.Note(field);
     const QString value = WidgetText(text);
     std::visit(Overloaded{
                    [&](QLineEdit* edit) { edit->setText(value); },

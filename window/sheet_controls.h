@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "layout/speech.h"
 #include "sheet/sheet.h"
 
 class QCheckBox;
@@ -50,8 +51,7 @@ class TSheetControls : public TSheet {
   private:
     std::array<FieldControl, kFieldCount> fields_{};
     QCheckBox* doubles_ = nullptr;
-    std::vector<Field> written_;
-    bool noting_ = false;
+    TWrittenFields written_;
 };
 
 } // namespace tovrane

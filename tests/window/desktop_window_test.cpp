@@ -175,8 +175,9 @@ TEST_F(OnADesktop, TheWindowWithItsFrameFitsTheOutput) {
         // and a border, around the inside; maximised, the border may go (Qt's Adwaita
         // decorations, under GNOME).
         EXPECT_GT(frame.top(), frame.bottom());
-        if (!Form().isMaximized())
+        if (!Form().isMaximized()) {
             EXPECT_GT(frame.bottom(), 0);
+        }
     } else {
         // Where it draws one (KWin), Qt draws none, and the compositor's is all there is.
         EXPECT_TRUE(frame.isNull()) << "Qt draws a frame of " << frame.top() << " px on top";
