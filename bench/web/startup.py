@@ -19,6 +19,8 @@ import statistics
 import sys
 import time
 
+# Nothing written beside the sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..',
                                 'tests', 'web'))
 import engines  # noqa: E402

@@ -27,6 +27,8 @@ import tempfile
 import time
 import unittest
 
+# Nothing written beside the sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import engines  # noqa: E402
 from server import Server  # noqa: E402

@@ -268,10 +268,14 @@ class Session:
 
     def x_server(self, width, height):
         """An Xvfb screen of its own, on a display it picks free and tells once it accepts
-        clients (-displayfd); DISPLAY is set to it for what the session starts next."""
+        clients (-displayfd); DISPLAY is set to it for what the session starts next. The
+        screen stays as it is when its last client leaves (-noreset): an X server resets
+        itself then, dropping what its root window holds (the accessibility bus's address),
+        and refuses a program that connects in that moment, as the next one of a session
+        often does."""
         process, number = self._read_line_from(
             "xvfb", ["Xvfb", "-displayfd", "{fd}", "-screen", "0", f"{width}x{height}x24",
-                     "-nolisten", "tcp"], "Xvfb")
+                     "-nolisten", "tcp", "-noreset"], "Xvfb")
         self.env["DISPLAY"] = f":{number}"
         return process
 

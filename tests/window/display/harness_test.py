@@ -89,6 +89,13 @@ def check_apart(one, two, seen):
     told = two.run(["xprop", "-root", "TOVRANE_HARNESS_MARK"]).stdout
     if one.name in told:
         fail(f"{two.name}'s X screen shows {one.name}'s mark: {told.strip()}")
+    # The X screen is kept as it stands when its last client leaves (xprop, just now): an X
+    # server that resets then drops its root window's properties, the accessibility bus's
+    # address among them, and refuses whoever connects during the reset.
+    for name, wanted in (("TOVRANE_HARNESS_MARK", one.name), ("AT_SPI_BUS", one.runtime)):
+        told = one.run(["xprop", "-root", name]).stdout
+        if wanted not in told:
+            fail(f"{one.name}'s X screen lost {name} when its last client left: {told.strip()}")
     with open(os.path.join(one.env["XDG_CACHE_HOME"], f"mark-{one.name}"), "w",
               encoding="utf-8") as mark:
         mark.write(one.name)
@@ -181,8 +188,8 @@ with harness.Session("harness-" + sys.argv[2]) as session:
 
 
 def ending(how):
-    check = subprocess.Popen([sys.executable, "-c", ENDING, HERE, how], stdout=subprocess.PIPE,
-                             text=True)
+    check = subprocess.Popen([sys.executable, "-B", "-c", ENDING, HERE, how],
+                             stdout=subprocess.PIPE, text=True)
     told = json.loads(check.stdout.readline() or "{}")
     if how == "stopped":
         check.send_signal(signal.SIGTERM)
