@@ -63,7 +63,9 @@ click() {
 # The text of the field at X Y, as the program copies it: a click into it, Ctrl+A, Ctrl+C,
 # and the clipboard read back through the X server (Wine hands it over).
 field() {
-  printf '(nothing copied)' | xclip -selection clipboard
+  # xclip keeps the clipboard in a process of its own until the program takes it: not on
+  # this output, which would wait for it forever if the program never does.
+  printf '(nothing copied)' | xclip -selection clipboard >/dev/null 2>&1
   click "$1" "$2"
   xdotool key ctrl+a ctrl+c
   sleep 0.5
