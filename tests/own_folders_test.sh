@@ -9,11 +9,8 @@ set -euo pipefail
 own_folders=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/failures.sh
+. "$(dirname "$0")/failures.sh"
 
 # Each side writes where it is and a mark into each of its folders, waits until the other
 # has done the same, then looks for the other's mark in its own folders; it ends with the

@@ -56,11 +56,8 @@ cleanup() {
 trap cleanup EXIT
 . "$window_tests/orca/orca_speech.sh"
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/failures.sh
+. "$here/../failures.sh"
 
 # The page, served.
 rm -f "$logs/port"

@@ -21,11 +21,8 @@ cleanup() {
 trap cleanup EXIT
 . "$(dirname "$0")/orca/orca_speech.sh"
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/failures.sh
+. "$(dirname "$0")/../failures.sh"
 
 openbox --sm-disable >"$logs/openbox.log" 2>&1 &
 pids+=($!)

@@ -1,11 +1,8 @@
 # What the tests of the Windows program under Wine share, sourced by them: the count of
 # failed checks, and the program's end after Alt+F4.
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/failures.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../failures.sh"
 
 # Waits up to 20 s for the program started as $program_pid, sent Alt+F4, to end, and checks
 # that it ended with 0; program_pid is cleared once it has ended.

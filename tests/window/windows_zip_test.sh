@@ -19,11 +19,8 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/failures.sh
+. "$(dirname "$0")/../failures.sh"
 
 name=$(basename "$zip" .zip)
 unzip -q "$zip" -d "$work/unpacked"
